@@ -1,0 +1,50 @@
+// Distance conversion: kilometres, astronomical units, light-years and parsecs.
+//
+// From the entry text and the index of its unit, CalculateDistance gives the value in all four
+// units as texts in the order km, AU, light-year, parsec, or the not-a-number message with four
+// "0" texts. Each result is the entered value times one stored factor, a single rounded extended
+// multiplication; the entered unit's own result is the entered value. There is no range check.
+// An overflow throws EOverflow and produces no outcome; it can only happen in the first column.
+//
+// The factors are the program's own approximate ones and deliberately do not agree with each
+// other (206265 x 149600000 is not 3.08e13). A cell written 1/N holds the extended value nearest
+// to 1/N, fixed at compile time; nothing is divided at run time.
+//
+// Texts are in scientific form with six significant digits and at least two exponent digits:
+//   1 parsec -> 3.08000E+13, 2.06265E+05, 3.26000E+00, 1.00000E+00
+//   1e300 parsec -> 3.08000E+313, ...      0 -> 0.00000E+00
+//
+// This file knows nothing of windows; the caller supplies the decimal separator.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "conversion/digits.h"
+#include "conversion/entry.h"
+#include "conversion/extended.h"
+#include "conversion/outcome.h"
+
+namespace nebokal {
+
+enum DistanceUnit : int { kKilometre = 0, kAstronomicalUnit = 1, kLightYear = 2, kParsec = 3 };
+
+using FactorTable = std::array<std::array<Extended, 4>, 4>;
+
+// Row: the entered unit; column: the shown unit. The diagonal is never used (1).
+inline constexpr FactorTable DistanceFactors = {{
+    {1.0L, 1.0L / 149600000.0L, 1.0L / 9460000000000.0L, 1.0L / 30800000000000.0L},
+    {149600000.0L, 1.0L, 2.0L / 126543.0L, 1.0L / 206265.0L},
+    {9460000000000.0L, 63271.5L, 1.0L, 50.0L / 163.0L},
+    {30800000000000.0L, 206265.0L, 3.26L, 1.0L},
+}};
+
+// Scientific form, precision 6, at least two exponent digits:
+//   149600000 -> "1.49600E+08"   -5 -> "-5.00000E+00"   0 -> "0.00000E+00"
+std::string DistanceText(Extended value, char separator);
+
+// Throws std::invalid_argument for a unit index outside 0-3.
+ConversionOutcome CalculateDistance(std::string_view entry, int unitIndex, char decimalSeparator);
+
+}  // namespace nebokal

@@ -1,0 +1,94 @@
+// Temperature conversion and the fixed result layout.
+#include "conversion/temperature.h"
+
+#include <stdexcept>
+
+namespace nebokal {
+namespace {
+
+constexpr int kTextPrecision = 6;
+constexpr int kTextDecimals = 2;
+
+}  // namespace
+
+Extended TempToCelsius(Extended x, int scaleIndex) {
+    switch (scaleIndex) {
+        case kKelvin:
+            return ext::Sub(x, 273);
+        case kCelsius:
+            return x;
+        case kFahrenheit:
+            return ext::Div(ext::Mul(ext::Sub(x, 32), 5), 9);
+        case kReaumur:
+            return ext::Div(ext::Mul(x, 5), 4);
+        default:
+            throw std::invalid_argument("temperature scale index outside 0-3");
+    }
+}
+
+std::array<Extended, 4> CelsiusToScales(Extended c) {
+    const Extended kelvin = ext::Add(c, 273);
+    const Extended reaumur = ext::Div(ext::Mul(c, 4), 5);
+    const Extended fahrenheit = ext::Add(ext::Div(ext::Mul(c, 9), 5), 32);
+    return {c, kelvin, reaumur, fahrenheit};
+}
+
+std::string TemperatureText(Extended value, char separator) {
+    const DecimalDigitsResult d = DecimalDigits(value, kTextPrecision, kTextDecimals);
+    const std::string_view digits = d.Digits();
+    const int e = d.exponent;
+    std::string text;
+    if (d.negative) {
+        text.push_back('-');
+    }
+    if (e > kTextPrecision) {
+        // General layout: d[.ddddd]E<e-1>; the exponent is positive here.
+        text.push_back(digits[0]);
+        if (digits.size() > 1) {
+            text.push_back(separator);
+            text.append(digits.substr(1));
+        }
+        text.push_back('E');
+        text.append(std::to_string(e - 1));
+        return text;
+    }
+    const auto digitAt = [&](int i) {
+        return i >= 0 && i < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(i)]
+                                                             : '0';
+    };
+    if (e <= 0) {
+        text.push_back('0');
+    } else {
+        for (int i = 0; i < e; ++i) {
+            text.push_back(digitAt(i));
+        }
+    }
+    text.push_back(separator);
+    for (int i = e; i < e + kTextDecimals; ++i) {
+        text.push_back(digitAt(i));
+    }
+    return text;
+}
+
+ConversionOutcome CalculateTemperature(std::string_view entry, int scaleIndex,
+                                       char decimalSeparator) {
+    if (scaleIndex < 0 || scaleIndex > 3) {
+        throw std::invalid_argument("temperature scale index outside 0-3");
+    }
+    const EntryNumber x = ReadEntryNumber(entry, decimalSeparator);
+    if (!x) {
+        return FailedOutcome(kNotANumberMessage);
+    }
+    const Extended c = TempToCelsius(x.value, scaleIndex);
+    if (c < kAbsoluteZeroCelsius) {
+        return FailedOutcome(kBelowAbsoluteZeroMessage);
+    }
+    const std::array<Extended, 4> scales = CelsiusToScales(c);
+    ConversionOutcome outcome;
+    for (std::size_t i = 0; i < scales.size(); ++i) {
+        outcome.texts[i] = TemperatureText(scales[i], decimalSeparator);
+    }
+    return outcome;
+}
+
+}  // namespace nebokal

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages Nebokal builds, runs and tests with, when any is missing.
+# Usage: scripts/deps.sh [build|test]   (test adds what the tests and benchmarks need)
+set -euo pipefail
+
+packages=(build-essential cmake ninja-build pkg-config qt6-base-dev fonts-liberation)
+if [[ "${1:-build}" == test ]]; then
+    packages+=(libgtest-dev libbenchmark-dev libmpfr-dev python3 xvfb xauth openbox)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$p")
+    fi
+done
+if ((${#missing[@]})); then
+    if [[ $(id -u) -ne 0 ]]; then
+        echo "Missing packages: ${missing[*]}; run this as root to install them." >&2
+        exit 1
+    fi
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi

@@ -1,0 +1,17 @@
+# Compiles every source of the conversion rules with a plain compiler call, no build system flags
+# and no library but the standard one, and links them with a tiny program.
+file(GLOB sources ${ROOT}/conversion/*.cpp)
+file(MAKE_DIRECTORY ${OUT})
+file(WRITE ${OUT}/probe.cpp
+  "#include \"conversion/temperature.h\"\n#include \"conversion/distance.h\"\n"
+  "int main() { return nebokal::CalculateTemperature(\"0\", 1, '.').texts[1] == \"273.00\" &&\n"
+  "  nebokal::CalculateDistance(\"1\", 3, '.').texts[0] == \"3.08000E+13\" ? 0 : 1; }\n")
+execute_process(COMMAND ${CXX} -std=c++20 -I${ROOT} ${sources} ${OUT}/probe.cpp -o ${OUT}/probe
+                RESULT_VARIABLE built)
+if(NOT built EQUAL 0)
+  message(FATAL_ERROR "the conversion sources do not build alone")
+endif()
+execute_process(COMMAND ${OUT}/probe RESULT_VARIABLE ran)
+if(NOT ran EQUAL 0)
+  message(FATAL_ERROR "the conversion sources built alone give wrong results")
+endif()

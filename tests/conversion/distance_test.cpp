@@ -1,0 +1,136 @@
+// Distance conversion: the documented rows, the factors, the rejections and the overflows.
+#include "conversion/distance.h"
+
+#include <gtest/gtest.h>
+#include <mpfr.h>
+
+#include "tests/conversion/separator.h"
+
+namespace nebokal {
+namespace {
+
+using testing::kSeparators;
+using testing::WithSeparator;
+
+struct Row {
+    const char* entry;
+    int unit;
+    const char* km;
+    const char* au;
+    const char* lightYear;
+    const char* parsec;
+};
+
+// clang-format off
+const Row kRows[] = {
+    {"149600000", kKilometre,        "1.49600E+08",  "1.00000E+00",  "1.58140E-05",  "4.85714E-06"},
+    {"1",         kAstronomicalUnit, "1.49600E+08",  "1.00000E+00",  "1.58049E-05",  "4.84813E-06"},
+    {"1",         kLightYear,        "9.46000E+12",  "6.32715E+04",  "1.00000E+00",  "3.06748E-01"},
+    {"1",         kParsec,           "3.08000E+13",  "2.06265E+05",  "3.26000E+00",  "1.00000E+00"},
+    {"4.2",       kLightYear,        "3.97320E+13",  "2.65740E+05",  "4.20000E+00",  "1.28834E+00"},
+    {"0",         kKilometre,        "0.00000E+00",  "0.00000E+00",  "0.00000E+00",  "0.00000E+00"},
+    {"-5",        kKilometre,        "-5.00000E+00", "-3.34225E-08", "-5.28541E-13", "-1.62338E-13"},
+    {"1e300",     kParsec,           "3.08000E+313", "2.06265E+305", "3.26000E+300", "1.00000E+300"},
+    {"-0",        kParsec,           "0.00000E+00",  "0.00000E+00",  "0.00000E+00",  "0.00000E+00"},
+    {"1e-4940",   kKilometre,        "0.00000E+00",  "0.00000E+00",  "0.00000E+00",  "0.00000E+00"},
+    {"1e4932",    kKilometre,        "1.00000E+4932", "6.68449E+4923", "1.05708E+4919", "3.24675E+4918"},
+};
+// clang-format on
+
+TEST(CalculateDistance, DocumentedRowsWithBothSeparators) {
+    for (char sep : kSeparators) {
+        for (const Row& row : kRows) {
+            SCOPED_TRACE(std::string(row.entry) + " / unit " + std::to_string(row.unit) + " / '" +
+                         sep + "'");
+            const ConversionOutcome out =
+                CalculateDistance(WithSeparator(row.entry, sep), row.unit, sep);
+            EXPECT_FALSE(out.message.has_value());
+            EXPECT_EQ(out.texts[0], WithSeparator(row.km, sep));
+            EXPECT_EQ(out.texts[1], WithSeparator(row.au, sep));
+            EXPECT_EQ(out.texts[2], WithSeparator(row.lightYear, sep));
+            EXPECT_EQ(out.texts[3], WithSeparator(row.parsec, sep));
+        }
+    }
+}
+
+TEST(CalculateDistance, RejectedEntriesGiveTheMessageAndFourZeros) {
+    for (char sep : kSeparators) {
+        for (const char* entry : {"", "km", "1.2.3", "abc", "1e5000", "2e4932"}) {
+            SCOPED_TRACE(std::string(entry) + " / '" + sep + "'");
+            const ConversionOutcome out = CalculateDistance(WithSeparator(entry, sep), 0, sep);
+            EXPECT_EQ(out.message, kNotANumberMessage);
+            for (const std::string& text : out.texts) {
+                EXPECT_EQ(text, "0");
+            }
+        }
+    }
+}
+
+TEST(CalculateDistance, OverflowOnlyInTheFirstMultiplication) {
+    // clang-format off
+    const std::pair<const char*, int> overflowing[] = {
+        {"3.9e4918",  kParsec},
+        {"1.26e4919", kLightYear},
+        {"8e4923",    kAstronomicalUnit},
+    };
+    const std::pair<const char*, int> fitting[] = {
+        {"3.8e4918",  kParsec},
+        {"1.25e4919", kLightYear},
+        {"7.9e4923",  kAstronomicalUnit},
+        {"1.18e4932", kKilometre},   // a km entry never overflows
+    };
+    // clang-format on
+    for (const auto& [entry, unit] : overflowing) {
+        SCOPED_TRACE(entry);
+        EXPECT_THROW((void)CalculateDistance(entry, unit, '.'), EOverflow);
+    }
+    for (const auto& [entry, unit] : fitting) {
+        SCOPED_TRACE(entry);
+        EXPECT_NO_THROW((void)CalculateDistance(entry, unit, '.'));
+    }
+}
+
+TEST(CalculateDistance, UnitOutsideRangeIsAProgrammingError) {
+    for (int unit : {-1, 4}) {
+        EXPECT_THROW((void)CalculateDistance("0", unit, '.'), std::invalid_argument);
+    }
+}
+
+// Every stored factor is the extended value nearest to the number it stands for, checked with
+// MPFR at 64-bit precision (all of them are normal, well inside the exponent range).
+TEST(DistanceFactors, AreTheNearestExtendedValues) {
+    // clang-format off
+    const char* kTable[4][4] = {
+        {nullptr,          "1/149600000", "1/9.46e12",   "1/3.08e13"},
+        {"149600000",      nullptr,       "1/63271.5",   "1/206265"},
+        {"9.46e12",        "63271.5",     nullptr,       "1/3.26"},
+        {"3.08e13",        "206265",      "3.26",        nullptr},
+    };
+    // clang-format on
+    mpfr_t value;
+    mpfr_init2(value, 64);
+    for (std::size_t row = 0; row < 4; ++row) {
+        for (std::size_t col = 0; col < 4; ++col) {
+            const char* cell = kTable[row][col];
+            if (cell == nullptr) {
+                continue;
+            }
+            SCOPED_TRACE(cell);
+            if (cell[0] == '1' && cell[1] == '/') {
+                // 1/N rounded once: read N exactly at high precision, then divide.
+                mpfr_t n;
+                mpfr_init2(n, 512);
+                mpfr_set_str(n, cell + 2, 10, MPFR_RNDN);
+                mpfr_ui_div(value, 1, n, MPFR_RNDN);
+                mpfr_clear(n);
+            } else {
+                mpfr_set_str(value, cell, 10, MPFR_RNDN);
+            }
+            EXPECT_EQ(DistanceFactors[row][col], mpfr_get_ld(value, MPFR_RNDN));
+        }
+    }
+    mpfr_clear(value);
+}
+
+}  // namespace
+}  // namespace nebokal

@@ -1,0 +1,146 @@
+// Entry reading: what is accepted, what is rejected and why.
+#include "conversion/entry.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <string>
+
+#include "tests/conversion/separator.h"
+
+namespace nebokal {
+namespace {
+
+using testing::kSeparators;
+using testing::WithSeparator;
+
+struct Accepted {
+    const char* text;
+    Extended value;
+    const char* why;
+};
+
+// clang-format off
+const Accepted kAccepted[] = {
+    {"12",            12,        "plain integer"},
+    {"  12  ",        12,        "spaces before and after"},
+    {"+12",           12,        "explicit plus"},
+    {"-12.5",         -12.5L,    "sign and fraction"},
+    {".",             0,         "a lone separator reads as 0"},
+    {"-.",            0,         "a signed lone separator too"},
+    {".5",            0.5L,      "no integer digits"},
+    {"5.",            5,         "no fraction digits"},
+    {"5e",            5,         "E without digits is exponent 0"},
+    {"5E+",           5,         "E and sign without digits"},
+    {"1e3",           1000,      "exponent"},
+    {"1E-3",          0.001L,    "negative exponent, correctly rounded"},
+    {"1e0000000005",  100000,    "leading zeros do not stop the exponent"},
+    {"1e499",         1e499L,    "the last exponent below the stop"},
+    {"1e-5000",       0,         "far below the range reads as 0"},
+    {"1e-4950",       3 * LDBL_TRUE_MIN, "a denormal, rounded to the nearest one"},
+    {"1e-4952",       0,         "below half the smallest denormal: 0"},
+    {"1.18973149535723176502e4932", LDBL_MAX, "the largest finite value"},
+    {"3.6451995318824746e-4951", LDBL_TRUE_MIN, "the smallest denormal"},
+    {"0.1",           0.1L,      "one rounding, not 1 / 10 in double"},
+};
+// clang-format on
+
+TEST(ReadEntryNumber, AcceptedWithBothSeparators) {
+    for (char sep : kSeparators) {
+        for (const Accepted& row : kAccepted) {
+            SCOPED_TRACE(std::string(row.text) + " / '" + sep + "': " + row.why);
+            const EntryNumber n = ReadEntryNumber(WithSeparator(row.text, sep), sep);
+            ASSERT_TRUE(n);
+            EXPECT_EQ(n.value, row.value);
+        }
+    }
+}
+
+TEST(ReadEntryNumber, NegativeZeroKeepsItsSign) {
+    const EntryNumber n = ReadEntryNumber("-0", '.');
+    ASSERT_TRUE(n);
+    EXPECT_TRUE(std::signbit(n.value));
+}
+
+struct Rejected {
+    std::string text;
+    EntryError error;
+    const char* why;
+};
+
+TEST(ReadEntryNumber, RejectedWithTheirReason) {
+    // clang-format off
+    const Rejected rows[] = {
+        {"",              EntryError::kNoDigits,     "empty"},
+        {"   ",           EntryError::kNoDigits,     "spaces only"},
+        {"-",             EntryError::kNoDigits,     "a lone minus"},
+        {"e5",            EntryError::kNoDigits,     "exponent without a number"},
+        {"abc",           EntryError::kNoDigits,     "a word"},
+        {"INF",           EntryError::kNoDigits,     "no infinity"},
+        {"nan",           EntryError::kNoDigits,     "no NaN"},
+        {"0x10",          EntryError::kTrailingText, "no hexadecimal"},
+        {"12a",           EntryError::kTrailingText, "a letter after the number"},
+        {"1 000",         EntryError::kTrailingText, "no thousands separators"},
+        {"1.2.3",         EntryError::kTrailingText, "a second separator"},
+        {"\t12",          EntryError::kNoDigits,     "a tab is not a space"},
+        {"12\t",          EntryError::kTrailingText, "nor after the number"},
+        {std::string("1\0", 2), EntryError::kTrailingText, "a NUL byte"},
+        {"--1",           EntryError::kNoDigits,     "two signs"},
+        {"1e5000",        EntryError::kTrailingText, "the exponent stops at 500, a 0 is left"},
+        {"1e4990",        EntryError::kOutOfRange,   "taken whole (499 < 500), then too large"},
+        {"2e4932",        EntryError::kOutOfRange,   "beyond the largest value"},
+        {"1e4933",        EntryError::kOutOfRange,   "beyond the largest value"},
+        {"-2e4932",       EntryError::kOutOfRange,   "beyond it on the negative side"},
+        {"1.18973149535723176515e4932", EntryError::kOutOfRange, "half an ulp above the largest rounds up"},
+    };
+    // clang-format on
+    for (char sep : kSeparators) {
+        for (const Rejected& row : rows) {
+            SCOPED_TRACE(row.text + " / '" + sep + "': " + row.why);
+            const EntryNumber n = ReadEntryNumber(WithSeparator(row.text, sep), sep);
+            EXPECT_FALSE(n);
+            EXPECT_EQ(n.error, row.error);
+        }
+    }
+}
+
+TEST(ReadEntryNumber, TheOtherSeparatorIsNotANumber) {
+    EXPECT_FALSE(ReadEntryNumber("1,5", '.'));
+    EXPECT_FALSE(ReadEntryNumber("1.5", ','));
+}
+
+TEST(ReadEntryNumber, LongEntriesReadExactly) {
+    // 30,000 digits of 1 followed by the exponent that brings it back to about 1.111...
+    const std::string ones(30000, '1');
+    const EntryNumber n = ReadEntryNumber(ones + "e-29999", '.');
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n.value, 10.0L / 9.0L);
+    // A negative exponent takes every digit: huge ones read as 0, but only where the digits
+    // before it cannot bring the value back into range.
+    const EntryNumber huge = ReadEntryNumber("-7e-99999999999999999999999999", '.');
+    ASSERT_TRUE(huge);
+    EXPECT_EQ(huge.value, 0);
+    EXPECT_TRUE(std::signbit(huge.value));
+    const EntryNumber back = ReadEntryNumber("1" + std::string(6000, '0') + "e-6000", '.');
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back.value, 1);
+    const std::string tiny = "0." + std::string(30000, '0') + "1";
+    const EntryNumber z = ReadEntryNumber(tiny, '.');
+    ASSERT_TRUE(z);
+    EXPECT_EQ(z.value, 0);
+}
+
+TEST(ReadEntryNumber, UpToNineteenDigitsMatchesAccumulateThenScale) {
+    // Within 19 digits and powers of ten up to 27, the digits and the power are both exact, so one
+    // rounded multiplication or division gives the same value as the exact reading.
+    const Extended p27 = 1e27L;
+    const EntryNumber big = ReadEntryNumber("1234567890123456789e27", '.');
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big.value, 1234567890123456789.0L * p27);
+    const EntryNumber small = ReadEntryNumber("1234567890123456789e-27", '.');
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small.value, 1234567890123456789.0L / p27);
+}
+
+}  // namespace
+}  // namespace nebokal

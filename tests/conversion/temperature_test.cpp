@@ -1,0 +1,152 @@
+// Temperature conversion: the documented rows, the two rejections and the overflows.
+#include "conversion/temperature.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/conversion/separator.h"
+
+namespace nebokal {
+namespace {
+
+using testing::kSeparators;
+using testing::WithSeparator;
+
+struct Row {
+    const char* entry;
+    int scale;
+    const char* celsius;
+    const char* kelvin;
+    const char* reaumur;
+    const char* fahrenheit;
+    const char* why;
+};
+
+// clang-format off
+const Row kRows[] = {
+    {"0",         kCelsius,    "0.00",     "273.00",    "0.00",      "32.00",     "freezing point, offset 273"},
+    {"100",       kCelsius,    "100.00",   "373.00",    "80.00",     "212.00",    "boiling point"},
+    {"100",       kFahrenheit, "37.78",    "310.78",    "30.22",     "100.00",    "(x-32)*5/9, rounded to 2 decimals"},
+    {"80",        kReaumur,    "100.00",   "373.00",    "80.00",     "212.00",    "x*5/4"},
+    {"-40",       kCelsius,    "-40.00",   "233.00",    "-32.00",    "-40.00",    "Celsius and Fahrenheit meet"},
+    {"0",         kKelvin,     "-273.00",  "0.00",      "-218.40",   "-459.40",   "exactly at the bound, accepted"},
+    {"12345.678", kCelsius,    "12345.70", "12618.70",  "9876.54",   "22254.20",  "six significant digits, then zeros"},
+    {"1000000",   kCelsius,    "1E6",      "1.00027E6", "800000.00", "1.80003E6", "over six integer digits: general layout"},
+    {"-0.004",    kCelsius,    "0.00",     "273.00",    "0.00",      "31.99",     "no minus sign on a zero"},
+    {"-273",      kCelsius,    "-273.00",  "0.00",      "-218.40",   "-459.40",   "the bound from the Celsius side"},
+    {"1e4931",    kKelvin,     "1E4931",   "1E4931",    "8E4930",    "1.8E4931",  "near the top of the range, no overflow"},
+};
+// clang-format on
+
+TEST(CalculateTemperature, DocumentedRowsWithBothSeparators) {
+    for (char sep : kSeparators) {
+        for (const Row& row : kRows) {
+            SCOPED_TRACE(std::string(row.entry) + " / scale " + std::to_string(row.scale) + " / '" +
+                         sep + "': " + row.why);
+            const ConversionOutcome out =
+                CalculateTemperature(WithSeparator(row.entry, sep), row.scale, sep);
+            EXPECT_FALSE(out.message.has_value());
+            EXPECT_EQ(out.texts[0], WithSeparator(row.celsius, sep));
+            EXPECT_EQ(out.texts[1], WithSeparator(row.kelvin, sep));
+            EXPECT_EQ(out.texts[2], WithSeparator(row.reaumur, sep));
+            EXPECT_EQ(out.texts[3], WithSeparator(row.fahrenheit, sep));
+        }
+    }
+}
+
+struct Failing {
+    const char* entry;
+    int scale;
+    const char* message;
+};
+
+// clang-format off
+const Failing kFailing[] = {
+    {"-0.01",  kKelvin,  kBelowAbsoluteZeroMessage},
+    {"-273.5", kCelsius, kBelowAbsoluteZeroMessage},
+    {"-1e4000", kFahrenheit, kBelowAbsoluteZeroMessage},
+    {"",       kCelsius, kNotANumberMessage},
+    {"abc",    kCelsius, kNotANumberMessage},
+    {"12a",    kCelsius, kNotANumberMessage},
+    {"1 000",  kCelsius, kNotANumberMessage},
+    {"1e5000", kCelsius, kNotANumberMessage},
+    {"2e4932", kKelvin,  kNotANumberMessage},
+};
+// clang-format on
+
+TEST(CalculateTemperature, FailuresCarryTheirMessageAndFourZeros) {
+    for (char sep : kSeparators) {
+        for (const Failing& row : kFailing) {
+            SCOPED_TRACE(std::string(row.entry) + " / '" + sep + "'");
+            const ConversionOutcome out =
+                CalculateTemperature(WithSeparator(row.entry, sep), row.scale, sep);
+            ASSERT_TRUE(out.message.has_value());
+            EXPECT_EQ(*out.message, row.message);
+            for (const std::string& text : out.texts) {
+                EXPECT_EQ(text, "0");
+            }
+        }
+    }
+}
+
+TEST(CalculateTemperature, OtherSeparatorIsNotANumber) {
+    EXPECT_EQ(CalculateTemperature("1,5", kCelsius, '.').message, kNotANumberMessage);
+    EXPECT_EQ(CalculateTemperature("1.5", kCelsius, ',').message, kNotANumberMessage);
+    EXPECT_EQ(CalculateTemperature("1,5", kCelsius, ',').texts[0], "1,50");
+}
+
+TEST(CalculateTemperature, AcceptedEntryForms) {
+    // clang-format off
+    const std::pair<const char*, const char*> cases[] = {
+        {"  12  ", "12.00"},   // spaces on both sides
+        {"+12",    "12.00"},   // explicit plus
+        {"1e3",    "1000.00"}, // exponent
+        {".",      "0.00"},    // a lone separator reads as 0
+        {"5e",     "5.00"},    // an E without digits means exponent 0
+    };
+    // clang-format on
+    for (const auto& [entry, celsius] : cases) {
+        SCOPED_TRACE(entry);
+        const ConversionOutcome out = CalculateTemperature(entry, kCelsius, '.');
+        EXPECT_FALSE(out.message.has_value());
+        EXPECT_EQ(out.texts[0], celsius);
+    }
+}
+
+TEST(CalculateTemperature, OverflowRaisesEOverflow) {
+    // clang-format off
+    const std::pair<const char*, int> cases[] = {
+        {"2e4931",   kCelsius},     // c * 9 in the Fahrenheit column
+        {"1.1e4932", kFahrenheit},  // (x - 32) * 5
+        {"1e4932",   kReaumur},     // x * 5
+        {"1.1e4932", kKelvin},      // c * 9 again, after c = x - 273
+    };
+    // clang-format on
+    for (const auto& [entry, scale] : cases) {
+        SCOPED_TRACE(entry);
+        try {
+            (void)CalculateTemperature(entry, scale, '.');
+            ADD_FAILURE() << "no overflow";
+        } catch (const EOverflow& e) {
+            EXPECT_STREQ(e.what(), "Floating point overflow");
+        }
+    }
+}
+
+TEST(CalculateTemperature, ScaleOutsideRangeIsAProgrammingError) {
+    for (int scale : {-1, 4, 1000}) {
+        EXPECT_THROW((void)CalculateTemperature("0", scale, '.'), std::invalid_argument);
+    }
+}
+
+TEST(TempToCelsius, RoundsEachStepInOrder) {
+    // (x - 32) * 5 is rounded before / 9; multiplying by a precomputed 5/9 differs here.
+    const Extended x = 100;
+    const Extended stepwise = TempToCelsius(x, kFahrenheit);
+    volatile Extended product = (x - 32) * 5;
+    EXPECT_EQ(stepwise, product / 9);
+    const Extended fiveNinths = 5.0L / 9.0L;
+    EXPECT_NE(stepwise, (x - 32) * fiveNinths);
+}
+
+}  // namespace
+}  // namespace nebokal
