@@ -1,12 +1,13 @@
-// Nebokal's entry: for now a single launcher window while the converter windows are built.
-#include <QApplication>
-#include <QWidget>
+// Nebokal's entry: the application object, its title, the four windows in their fixed order and
+// the message loop. Only the launcher window is shown at first.
+#include <QIcon>
+
+#include "forms/startup.h"
+#include "platform/application.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Nebokal"));
-    window.resize(212, 182);
-    window.show();
-    return QApplication::exec();
+    nebokal::platform::Application application(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/nebokal/nebokal.ico")));
+    nebokal::CreateWindows(application);
+    return application.Run();
 }

@@ -1,0 +1,28 @@
+// The windows, created once in their fixed order.
+#include "forms/startup.h"
+
+#include "forms/About.h"
+#include "forms/Put.h"
+#include "forms/Temp.h"
+#include "forms/mUnit.h"
+
+namespace nebokal {
+
+void CreateWindows(platform::Application& application) {
+    application.SetTitle(QStringLiteral("Nebokal"));
+    application.setApplicationVersion(QStringLiteral("1.0.0.0"));
+    frmMain = application.CreateForm<TfrmMain>();
+    frmTemp = application.CreateForm<TfrmTemp>();
+    frmPut = application.CreateForm<TfrmPut>();
+    frmAbout = application.CreateForm<TfrmAbout>();
+}
+
+void DestroyWindows(platform::Application& application) {
+    application.DestroyForms();
+    frmMain = nullptr;
+    frmTemp = nullptr;
+    frmPut = nullptr;
+    frmAbout = nullptr;
+}
+
+}  // namespace nebokal

@@ -1,0 +1,69 @@
+// The application object and its error report.
+#include "platform/application.h"
+
+#include <QFont>
+#include <QIcon>
+
+#include "platform/messagebox.h"
+
+namespace nebokal::platform {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    instance_ = this;
+    // Only closing the main window ends the program.
+    setQuitOnLastWindowClosed(false);
+    // The face font the windows ask for is rarely installed outside Windows; Liberation Sans has
+    // nearly its metrics, where the usual fallback is far wider and clips the labels.
+    QFont::insertSubstitutions(
+        QString::fromLatin1(kFaceFamily),
+        {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")});
+}
+
+Application::~Application() {
+    DestroyForms();
+    instance_ = nullptr;
+}
+
+void Application::DestroyForms() {
+    while (!forms_.isEmpty()) {
+        delete forms_.takeLast();
+    }
+}
+
+void Application::SetTitle(const QString& title) {
+    setApplicationName(title);
+}
+
+int Application::Run() {
+    if (Form* main = MainForm()) {
+        main->Show();
+    }
+    return exec();
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ReportError(std::current_exception());
+        return false;
+    }
+}
+
+void Application::ReportError(std::exception_ptr error) noexcept {
+    QString message;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        message = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        message = QStringLiteral("Unknown error");
+    }
+    try {
+        ShowErrorReport(message);
+    } catch (...) {
+        // Nothing is left to report to; the program carries on.
+    }
+}
+
+}  // namespace nebokal::platform

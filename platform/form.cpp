@@ -1,0 +1,93 @@
+// Forms: show, close, the default button and the fixed borders.
+#include "platform/form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include "platform/application.h"
+
+namespace nebokal::platform {
+
+Form::Form(QWidget* parent) : QWidget(parent) {}
+
+void Form::SetupWindow(Border border, Placement placement, QPushButton* defaultButton) {
+    placement_ = placement;
+    defaultButton_ = defaultButton;
+    if (defaultButton_ != nullptr) {
+        defaultButton_->setDefault(true);
+    }
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (border == Border::kSingle) {
+        flags |= Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+    } else {
+        flags |= Qt::Dialog;
+    }
+    setWindowFlags(flags);
+    setFixedSize(size());
+    SetFont(this, kWindowFontHeight);
+    // Labels size themselves to their text, except word-wrapped blocks.
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (!label->wordWrap()) {
+            label->adjustSize();
+        }
+    }
+}
+
+void Form::Show() {
+    if (!isVisible() && placement_ == Placement::kScreenCenter) {
+        const QRect screen = this->screen()->availableGeometry();
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen.center());
+        move(frame.topLeft());
+    }
+    const bool wasVisible = isVisible();
+    show();
+    // A window just shown is already in front. The headless platform has no stacking order at all
+    // and warns on raise().
+    if (wasVisible && QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        raise();
+    }
+    activateWindow();
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    event->accept();  // hides this window
+    if (Application::Instance() != nullptr && Application::Instance()->MainForm() == this) {
+        QCoreApplication::quit();
+    }
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && defaultButton_ != nullptr && defaultButton_->isEnabled()) {
+        defaultButton_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void SetFont(QWidget* control, int pixelHeight, const QColor& color) {
+    QFont font = control->font();
+    font.setFamily(QString::fromLatin1(kFaceFamily));
+    font.setPixelSize(pixelHeight);
+    // The face stands in for itself only where it is installed; its stand-in is drawn a little
+    // narrower, to its width.
+    if (QFontInfo(font).family() != font.family()) {
+        font.setStretch(kSubstituteStretch);
+    }
+    control->setFont(font);
+    if (color.isValid()) {
+        QPalette palette = control->palette();
+        palette.setColor(QPalette::WindowText, color);
+        palette.setColor(QPalette::Text, color);
+        control->setPalette(palette);
+    }
+}
+
+}  // namespace nebokal::platform

@@ -1,0 +1,54 @@
+// The program's message boxes: the plain one the windows use, and the error report.
+//
+// Both are modal, centred on the screen and titled with the application title, with a single "OK"
+// button, and sized so that the title is not cut. A single carriage return (13) in a text stands
+// for a line break; lines are shown as written, never re-wrapped. The plain box has no icon; the
+// error report shows the stop icon and applies the full stop rule of ErrorReportText.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <initializer_list>
+
+class QLabel;
+class QPushButton;
+
+namespace nebokal::platform {
+
+class MessageBox : public QDialog {
+    Q_OBJECT
+
+  public:
+    enum class Icon { kNone, kStop };
+
+    MessageBox(const QString& text, Icon icon);
+
+    QString text() const;  // as shown, with line breaks
+    Icon icon() const { return icon_; }
+    QPushButton* okButton() const { return ok_; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    Icon icon_;
+    QLabel* text_;
+    QPushButton* ok_;
+};
+
+// Joins the lines of a message with single carriage returns.
+QString MessageLines(std::initializer_list<const char16_t*> lines);
+
+// Shows text and waits until the user presses "OK".
+void ShowMessage(const QString& text);
+
+// Shows the error report for a failure no window handled, and waits for "OK".
+void ShowErrorReport(const QString& message);
+
+// The report's text: a full stop is appended when the message is not empty and its last
+// character comes after '.' in character order.
+//   "Floating point overflow" -> "Floating point overflow."
+//   "Gotovo!" -> "Gotovo!"      "" -> ""
+QString ErrorReportText(const QString& message);
+
+}  // namespace nebokal::platform

@@ -1,0 +1,108 @@
+#!/usr/bin/env python3
+"""Draws Nebokal's icon: a night sky with a ringed planet and a star, as a 256-colour image.
+
+Writes the application icon (one 32 x 32 image with a 256-colour palette) and, with --png SIZE
+PATH, a larger PNG of the same drawing for desktop menus. Standard library only.
+"""
+import math
+import struct
+import sys
+import zlib
+
+SKY_TOP = (10, 16, 64)
+SKY_BOTTOM = (0, 0, 128)
+PLANET = (230, 160, 60)
+PLANET_SHADE = (170, 100, 30)
+RING = (235, 235, 245)
+STAR = (255, 240, 120)
+
+
+def mix(a, b, t):
+    return tuple(round(a[i] + (b[i] - a[i]) * t) for i in range(3))
+
+
+def pixel(x, y, size):
+    """Colour and opacity at the centre of pixel (x, y) of a size x size drawing."""
+    u = (x + 0.5) / size
+    v = (y + 0.5) / size
+    # Rounded square background.
+    r = 0.18
+    dx = max(abs(u - 0.5) - (0.5 - r), 0)
+    dy = max(abs(v - 0.5) - (0.5 - r), 0)
+    if dx * dx + dy * dy > r * r:
+        return None
+    colour = mix(SKY_TOP, SKY_BOTTOM, v)
+    # Star, upper right: a four-pointed sparkle.
+    sx, sy = u - 0.76, v - 0.24
+    if abs(sx) * abs(sy) < 0.0009 and abs(sx) + abs(sy) < 0.16:
+        colour = STAR
+    # Ring behind the planet (upper half), planet, ring in front (lower half).
+    px, py = u - 0.44, v - 0.58
+    ring = (px * math.cos(0.35) + py * math.sin(0.35)) ** 2 / 0.40 ** 2 + \
+           (-px * math.sin(0.35) + py * math.cos(0.35)) ** 2 / 0.11 ** 2
+    on_ring = 0.62 < ring < 1.0
+    in_planet = px * px + py * py < 0.24 ** 2
+    front = (-px * math.sin(0.35) + py * math.cos(0.35)) > 0
+    if on_ring and not in_planet:
+        colour = RING
+    if in_planet:
+        colour = mix(PLANET, PLANET_SHADE, min(max((px + py) / 0.34 + 0.5, 0), 1))
+        if on_ring and front:
+            colour = RING
+    return colour
+
+
+def drawing(size):
+    return [[pixel(x, y, size) for x in range(size)] for y in range(size)]
+
+
+def write_ico(path):
+    size = 32
+    rows = drawing(size)
+    palette = []
+    for row in rows:
+        for c in row:
+            if c is not None and c not in palette:
+                palette.append(c)
+    if len(palette) > 255:
+        raise SystemExit("too many colours for a 256-colour palette")
+    palette = [(0, 0, 0)] + palette
+    palette += [(0, 0, 0)] * (256 - len(palette))
+    index = {c: i for i, c in enumerate(palette) if i > 0}
+    xor = bytearray()
+    mask = bytearray()
+    for row in reversed(rows):  # bottom-up
+        xor += bytes(index[c] if c is not None else 0 for c in row)
+        bits = 0
+        for x, c in enumerate(row):
+            if c is None:
+                bits |= 1 << (31 - x)
+        mask += struct.pack(">I", bits)
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 8, 0, len(xor) + len(mask), 0, 0, 256, 0)
+    pal = b"".join(struct.pack("<BBBB", b, g, r, 0) for (r, g, b) in palette)
+    image = header + pal + bytes(xor) + bytes(mask)
+    directory = struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", size, size, 0, 0, 1, 8, len(image), 22)
+    with open(path, "wb") as f:
+        f.write(directory + image)
+
+
+def write_png(path, size):
+    rows = drawing(size)
+    raw = b"".join(b"\0" + b"".join(bytes(c) + b"\xff" if c else b"\0\0\0\0" for c in row) for row in rows)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+    with open(path, "wb") as f:
+        f.write(png)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) == 4 and sys.argv[1] == "--png":
+        write_png(sys.argv[3], int(sys.argv[2]))
+    elif len(sys.argv) == 2:
+        write_ico(sys.argv[1])
+    else:
+        raise SystemExit("usage: make_icon.py ICO | make_icon.py --png SIZE PNG")
