@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Nebokal builds, runs and tests with, when any is missing.
-# Usage: scripts/deps.sh [build|test]   (test adds what the tests and benchmarks need)
+# Usage: scripts/deps.sh [build|test|screenshots]
+#        (test adds what the tests and benchmarks need; screenshots what scripts/screenshots.sh needs)
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev fonts-liberation)
 if [[ "${1:-build}" == test ]]; then
     packages+=(libgtest-dev libbenchmark-dev libmpfr-dev python3 xvfb xauth openbox)
+elif [[ "${1:-build}" == screenshots ]]; then
+    packages+=(xvfb xauth openbox x11-utils xdotool imagemagick)
 fi
 
 missing=()

@@ -1,0 +1,47 @@
+// The message box answerer.
+#include "tests/windows/boxes.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QTest>
+
+namespace nebokal::testing {
+
+BoxAnswerer::BoxAnswerer(std::function<QStringList()> snapshot) : snapshot_(std::move(snapshot)) {
+    timer_.setInterval(5);
+    connect(&timer_, &QTimer::timeout, this, &BoxAnswerer::Poll);
+}
+
+QList<SeenBox> BoxAnswerer::Run(const std::function<void()>& action) {
+    seen_.clear();
+    timer_.start();
+    action();
+    timer_.stop();
+    return seen_;
+}
+
+void BoxAnswerer::Poll() {
+    auto* box = qobject_cast<platform::MessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) {
+        return;
+    }
+    SeenBox seen;
+    seen.title = box->windowTitle();
+    seen.text = box->text();
+    seen.icon = box->icon();
+    for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
+        seen.buttons.append(button->text());
+    }
+    if (snapshot_) {
+        seen.snapshot = snapshot_();
+    }
+    seen.geometry = box->frameGeometry();
+    seen.titleWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))
+                          .horizontalAdvance(box->windowTitle());
+    seen_.append(seen);
+    QTest::mouseClick(box->okButton(), Qt::LeftButton);
+}
+
+}  // namespace nebokal::testing

@@ -1,0 +1,240 @@
+// Layout checks from font metrics and geometry: every text fits its control and stays inside its
+// parent, and no control's text lies under a neighbour. The designed overlaps, the "?" buttons in
+// front of a radio group or panel, are allowed as long as they cover no text.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include "boxes.h"
+#include "forms/About.h"
+#include "forms/Put.h"
+#include "forms/Temp.h"
+#include "forms/mUnit.h"
+#include "forms/startup.h"
+
+using namespace nebokal;
+
+namespace {
+
+// The part of a control that carries its text, in its parent's coordinates.
+QRect TextRect(QWidget* w) {
+    const QFontMetrics metrics(w->font());
+    const QRect g = w->geometry();
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        if (label->wordWrap()) {
+            return g;
+        }
+        return {g.topLeft(), QSize(metrics.horizontalAdvance(label->text()), metrics.height())};
+    }
+    if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+        const int indicator = w->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                              w->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+        return {g.topLeft(),
+                QSize(indicator + metrics.horizontalAdvance(radio->text()) + 2, g.height())};
+    }
+    return g;
+}
+
+bool IsContainer(QWidget* w) {
+    return qobject_cast<QGroupBox*>(w) != nullptr ||
+           w->metaObject()->className() == QString("QFrame");
+}
+
+QString Name(QWidget* w) {
+    return w->objectName();
+}
+
+// Checks that what a lies over in b (siblings, a in front) covers no text of b or its children.
+void CheckCovers(QWidget* front, QRect frontRect, QWidget* back, QStringList& problems) {
+    if (!frontRect.intersects(back->geometry())) {
+        return;
+    }
+    if (!IsContainer(back)) {
+        if (frontRect.intersects(TextRect(back))) {
+            problems << Name(front) + " covers the text of " + Name(back);
+        }
+        return;
+    }
+    if (auto* group = qobject_cast<QGroupBox*>(back)) {
+        const QRect title(group->geometry().topLeft(),
+                          QSize(QFontMetrics(group->font()).horizontalAdvance(group->title()) + 16,
+                                QFontMetrics(group->font()).height()));
+        if (frontRect.intersects(title)) {
+            problems << Name(front) + " covers the title of " + Name(back);
+        }
+    }
+    const QRect inside = frontRect.translated(-back->geometry().topLeft());
+    for (QWidget* child : back->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        CheckCovers(front, inside, child, problems);
+    }
+}
+
+void CheckWidget(QWidget* parent, QStringList& problems) {
+    const auto children = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const QRect area = parent->rect();
+    for (QWidget* w : children) {
+        const QFontMetrics metrics(w->font());
+        if (!area.contains(TextRect(w))) {
+            problems << Name(w) + " reaches outside " + Name(parent);
+        }
+        if (auto* button = qobject_cast<QPushButton*>(w)) {
+            if (metrics.horizontalAdvance(button->text()) + 4 > button->width() ||
+                metrics.height() > button->height()) {
+                problems << Name(w) + ": text clipped";
+            }
+        } else if (auto* label = qobject_cast<QLabel*>(w)) {
+            const QRect needed =
+                label->wordWrap()
+                    ? metrics.boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap,
+                                           label->text())
+                    : QRect(0, 0, metrics.horizontalAdvance(label->text()), metrics.height());
+            if (needed.width() > label->width() || needed.height() > label->height()) {
+                problems << Name(w) + ": text clipped";
+            }
+        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            if (metrics.horizontalAdvance(group->title()) + 16 > group->width()) {
+                problems << Name(w) + ": title clipped";
+            }
+        } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+            if (metrics.height() > radio->height()) {
+                problems << Name(w) + ": text clipped";
+            }
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            if (metrics.height() + 4 > edit->height()) {
+                problems << Name(w) + ": text clipped";
+            }
+        }
+        // Siblings created later lie in front.
+        for (qsizetype j = children.indexOf(w) + 1; j < children.size(); ++j) {
+            CheckCovers(children[j], children[j]->geometry(), w, problems);
+            if (!IsContainer(w) && !IsContainer(children[j]) &&
+                TextRect(w).intersects(TextRect(children[j]))) {
+                problems << Name(w) + " and " + Name(children[j]) + " overlap";
+            }
+        }
+        CheckWidget(w, problems);
+    }
+}
+
+// Calculates through the entry field; a message box here is a mistake in the table, so it is
+// answered and reported rather than left to hang the test.
+void Calculate(QLineEdit* entry, platform::RadioGroup* group, const QString& text, int index) {
+    entry->setText(text);
+    group->setItemIndex(index);
+    testing::BoxAnswerer answerer;
+    const auto boxes = answerer.Run([entry] { QTest::keyClick(entry, Qt::Key_Return); });
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.first().text));
+}
+
+}  // namespace
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { CreateWindows(*platform::Application::Instance()); }
+    void cleanup() { DestroyWindows(*platform::Application::Instance()); }
+
+    void faceFontIsSubstitutedCloseToItsMetrics() {
+        const QFontInfo info(frmTemp->Label1->font());
+        QCOMPARE(frmTemp->Label1->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(info.family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(info.pixelSize(), 13);
+        QCOMPARE(QFontInfo(frmTemp->eT->font()).pixelSize(), 11);
+    }
+
+    void textsFitAndNothingOverlaps_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("unit");
+        // Results of every width the windows show, up to the widest the range allows; those that
+        // are wider than their room are condensed.
+        // clang-format off
+        QTest::newRow("main")                  << "main"  << "" << 0;
+        QTest::newRow("about")                 << "about" << "" << 0;
+        QTest::newRow("temperature start")     << "temp"  << "" << 0;
+        QTest::newRow("0 Kelvin")              << "temp"  << "0" << 0;
+        QTest::newRow("12345.678 Celsius")     << "temp"  << "12345.678" << 1;
+        QTest::newRow("1000000 Celsius")       << "temp"  << "1000000" << 1;
+        QTest::newRow("-99999 Fahrenheit")     << "temp"  << "-270" << 1;
+        QTest::newRow("distance start")        << "put"   << "" << 0;
+        QTest::newRow("-5 km")                 << "put"   << "-5" << 0;
+        QTest::newRow("149600000 km")          << "put"   << "149600000" << 0;
+        QTest::newRow("4.2 light-years")       << "put"   << "4.2" << 2;
+        QTest::newRow("1e300 parsecs")         << "put"   << "1e300" << 3;
+        QTest::newRow("-1e-300 km")            << "put"   << "-1e-300" << 0;
+        QTest::newRow("1e4000 Kelvin")         << "temp"  << "1e4000" << 0;
+        QTest::newRow("1e4000 Reaumur")        << "temp"  << "1e4000" << 3;
+        QTest::newRow("-1e4000 parsecs")       << "put"   << "-1e4000" << 3;
+        QTest::newRow("-3.36e-4932 km")        << "put"   << "-3.36e-4932" << 0;
+        // clang-format on
+    }
+    void textsFitAndNothingOverlaps() {
+        QFETCH(QString, window);
+        QFETCH(QString, entry);
+        QFETCH(int, unit);
+        QWidget* form = window == "main"    ? static_cast<QWidget*>(frmMain)
+                        : window == "about" ? static_cast<QWidget*>(frmAbout)
+                        : window == "temp"  ? static_cast<QWidget*>(frmTemp)
+                                            : static_cast<QWidget*>(frmPut);
+        static_cast<platform::Form*>(form)->Show();
+        if (!entry.isEmpty()) {
+            if (window == "temp") {
+                Calculate(frmTemp->eT, frmTemp->rgSkala, entry, unit);
+            } else {
+                Calculate(frmPut->ePut, frmPut->rgJed, entry, unit);
+            }
+            if (QTest::currentTestFailed()) {
+                return;
+            }
+        }
+        QStringList problems;
+        CheckWidget(form, problems);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+    }
+
+    void aWideValueIsCondensedAndTheNextOneIsNot() {
+        frmPut->Show();
+        Calculate(frmPut->ePut, frmPut->rgJed, "-1e4000", 3);
+        const int normal = frmPut->Label1->font().stretch();
+        QVERIFY(frmPut->lblKm->font().stretch() < normal);
+        QCOMPARE(frmPut->lblKm->text(), QStringLiteral("-3.08000E+4013"));
+        Calculate(frmPut->ePut, frmPut->rgJed, "1", 3);
+        QCOMPARE(frmPut->lblKm->font().stretch(), normal);
+        QCOMPARE(frmPut->lblKm->text(), QStringLiteral("3.08000E+13"));
+    }
+
+    void questionButtonsLieInFrontOfThePanel() {
+        frmPut->Show();
+        for (QPushButton* b : {frmPut->btnKmq, frmPut->btnAUq, frmPut->btnLYq, frmPut->btnPcq}) {
+            QCOMPARE(frmPut->childAt(b->geometry().center()), b);
+        }
+        frmTemp->Show();
+        for (QPushButton* b : {frmTemp->btnKq, frmTemp->btnCq, frmTemp->btnFq, frmTemp->btnRq}) {
+            QCOMPARE(frmTemp->Panel1->childAt(b->geometry().center()), b);
+        }
+    }
+
+    void everyControlHasANameForScreenReaders() {
+        for (QWidget* form : std::initializer_list<QWidget*>{frmMain, frmTemp, frmPut, frmAbout}) {
+            for (QWidget* w : form->findChildren<QWidget*>()) {
+                if (w->objectName().startsWith("qt_")) {
+                    continue;  // Qt's own parts of a control
+                }
+                QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+            }
+        }
+    }
+};
+
+int RunLayoutTests(int argc, char** argv) {
+    LayoutTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "layout_test.moc"
