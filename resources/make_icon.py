@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws Nebokal's icon: a night sky with a ringed planet and a star, as a 256-colour image.
 
-Writes the application icon (one 32 x 32 image with a 256-colour palette) and, with --png SIZE
-PATH, a larger PNG of the same drawing for desktop menus. Standard library only.
+Writes the application icon (one 32 x 32 image with a 256-colour palette); with --png SIZE PATH, a
+larger PNG of the same drawing for desktop menus; with --ico-png ICO PATH, the icon's own 32 x 32
+image as a PNG. It reads only the icons it writes. Standard library only.
 """
 import math
 import struct
@@ -86,8 +87,33 @@ def write_ico(path):
         f.write(directory + image)
 
 
-def write_png(path, size):
-    rows = drawing(size)
+def read_ico_image(path):
+    """The rows of the single 256-colour image of an icon written by write_ico, top row first."""
+    with open(path, "rb") as f:
+        data = f.read()
+    reserved, kind, count = struct.unpack_from("<HHH", data, 0)
+    if (reserved, kind, count) != (0, 1, 1):
+        raise SystemExit(f"{path}: not an icon with one image")
+    width, height, _, _, _, bits, length, offset = struct.unpack_from("<BBBBHHII", data, 6)
+    header = struct.unpack_from("<IiiHHIIiiII", data, offset)
+    if (width, height, bits, header[3], header[4]) != (32, 32, 8, 1, 8):
+        raise SystemExit(f"{path}: not a 32 x 32, 256-colour image")
+    size = 32
+    pal_at = offset + header[0]
+    palette = [struct.unpack_from("<BBBB", data, pal_at + 4 * i)[2::-1] for i in range(256)]
+    xor_at = pal_at + 4 * 256
+    mask_at = xor_at + size * size
+    rows = []
+    for y in range(size):
+        src = size - 1 - y  # bottom-up
+        bits = struct.unpack_from(">I", data, mask_at + 4 * src)[0]
+        rows.append([None if bits & (1 << (31 - x)) else tuple(palette[data[xor_at + src * size + x]])
+                     for x in range(size)])
+    return rows
+
+
+def write_png(path, size, rows=None):
+    rows = rows or drawing(size)
     raw = b"".join(b"\0" + b"".join(bytes(c) + b"\xff" if c else b"\0\0\0\0" for c in row) for row in rows)
 
     def chunk(kind, data):
@@ -102,7 +128,9 @@ def write_png(path, size):
 if __name__ == "__main__":
     if len(sys.argv) == 4 and sys.argv[1] == "--png":
         write_png(sys.argv[3], int(sys.argv[2]))
+    elif len(sys.argv) == 4 and sys.argv[1] == "--ico-png":
+        write_png(sys.argv[3], 32, read_ico_image(sys.argv[2]))
     elif len(sys.argv) == 2:
         write_ico(sys.argv[1])
     else:
-        raise SystemExit("usage: make_icon.py ICO | make_icon.py --png SIZE PNG")
+        raise SystemExit("usage: make_icon.py ICO | --png SIZE PNG | --ico-png ICO PNG")

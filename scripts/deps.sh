@@ -4,9 +4,10 @@
 #        (test adds what the tests and benchmarks need; screenshots what scripts/screenshots.sh needs)
 set -euo pipefail
 
-packages=(build-essential cmake ninja-build pkg-config qt6-base-dev fonts-liberation)
+packages=(build-essential cmake ninja-build pkg-config python3 qt6-base-dev fonts-liberation)
 if [[ "${1:-build}" == test ]]; then
-    packages+=(libgtest-dev libbenchmark-dev libmpfr-dev python3 xvfb xauth openbox)
+    packages+=(libgtest-dev libbenchmark-dev libmpfr-dev xvfb xauth openbox
+        desktop-file-utils appstream binutils-mingw-w64-x86-64)
 elif [[ "${1:-build}" == screenshots ]]; then
     packages+=(xvfb xauth openbox x11-utils xdotool imagemagick)
 fi

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build tree, unpacks it into a throwaway root and compares its
+# file list and dependencies with what the program needs.
+# Usage: check_deb.sh BUILD_DIR WORK_DIR EXPECTED_FILE_LIST
+set -euo pipefail
+build=$1 work=$2 expected=$3
+
+rm -rf "$work"
+mkdir -p "$work"
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log"; exit 1; }
+deb=$(ls "$work"/out/nebokal_*_amd64.deb)
+dpkg-deb -x "$deb" "$work/root"
+
+(cd "$work/root" && find . -type f | sort) >"$work/files.txt"
+if ! diff -u "$expected" "$work/files.txt"; then
+    echo "the package's files differ from $expected" >&2
+    exit 1
+fi
+
+[[ $(dpkg-deb -f "$deb" Package) == nebokal ]]
+[[ $(dpkg-deb -f "$deb" Version) == 1.0.0.0 ]]
+depends=$(dpkg-deb -f "$deb" Depends)
+names=$(sed -e 's/ *([^)]*)//g' -e 's/, */\n/g' <<<"$depends")
+for needed in fonts-liberation libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+    if ! grep -qxF "$needed" <<<"$names"; then
+        echo "Depends lacks $needed: $depends" >&2
+        exit 1
+    fi
+done
+[[ -x "$work/root/usr/bin/nebokal" ]]
+echo "package $(basename "$deb") holds $(wc -l <"$work/files.txt") files; Depends: $depends"

@@ -1,0 +1,131 @@
+#!/usr/bin/env python3
+"""Compiles the Windows resource script with the MinGW-w64 resource compiler and checks the
+compiled record: the version fields, the string table, the translation and the single icon image.
+
+Usage: check_version_record.py WINDRES RC_FILE OUT_RES
+"""
+import os
+import struct
+import subprocess
+import sys
+
+RT_ICON, RT_GROUP_ICON, RT_VERSION = 3, 14, 16
+FIXED_SIGNATURE = 0xFEEF04BD
+
+EXPECTED_STRINGS = {
+    "FileDescription": "",
+    "FileVersion": "1.0.0.0",
+    "InternalName": "",
+    "LegalTrademarks": "",
+    "ProductName": "Nebokal",
+    "ProductVersion": "1.0.0.0",
+    "Comments": "",
+}
+
+
+def align4(n):
+    return (n + 3) & ~3
+
+
+def read_id(data, at):
+    """A resource type or name: an ordinal (0xFFFF, n) or a NUL-terminated UTF-16 string."""
+    if struct.unpack_from("<H", data, at)[0] == 0xFFFF:
+        return struct.unpack_from("<H", data, at + 2)[0], at + 4
+    end = at
+    while struct.unpack_from("<H", data, end)[0] != 0:
+        end += 2
+    return data[at:end].decode("utf-16-le"), end + 2
+
+
+def resources(data):
+    """(type, name, language, bytes) of every entry of a .res file."""
+    at = 0
+    while at < len(data):
+        size, header = struct.unpack_from("<II", data, at)
+        kind, p = read_id(data, at + 8)
+        name, p = read_id(data, p)
+        p = align4(p)
+        _, _, language = struct.unpack_from("<IHH", data, p)
+        body = data[at + header:at + header + size]
+        if size:
+            yield kind, name, language, body
+        at = align4(at + header + size)
+
+
+def version_node(data, at):
+    """One node of the version tree: (key, value bytes, value type, children, end)."""
+    length, value_length, kind = struct.unpack_from("<HHH", data, at)
+    end = at + length
+    key_end = at + 6
+    while struct.unpack_from("<H", data, key_end)[0] != 0:
+        key_end += 2
+    key = data[at + 6:key_end].decode("utf-16-le")
+    p = align4(key_end + 2)
+    value_bytes = value_length * 2 if kind == 1 else value_length
+    value = data[p:p + value_bytes]
+    p = align4(p + value_bytes)
+    children = []
+    while p < end:
+        child = version_node(data, p)
+        children.append(child)
+        p = align4(child[4])
+    return key, value, kind, children, end
+
+
+def check(condition, message):
+    if not condition:
+        raise SystemExit("version record: " + message)
+
+
+def main():
+    windres, rc, out = sys.argv[1:4]
+    # The system C preprocessor is enough: the script includes no header.
+    subprocess.run([windres, "--preprocessor=cpp", "-O", "res", os.path.basename(rc), "-o",
+                    os.path.abspath(out)], check=True, cwd=os.path.dirname(os.path.abspath(rc)))
+    with open(out, "rb") as f:
+        entries = list(resources(f.read()))
+
+    versions = [body for kind, _, _, body in entries if kind == RT_VERSION]
+    check(len(versions) == 1, f"{len(versions)} version records")
+    key, fixed, _, children, _ = version_node(versions[0], 0)
+    check(key == "VS_VERSION_INFO", key)
+    (signature, _, file_ms, file_ls, product_ms, product_ls, flags_mask, flags, os_, type_,
+     subtype, _, _) = struct.unpack("<13I", fixed)
+    check(signature == FIXED_SIGNATURE, "no fixed file information")
+    check((file_ms, file_ls) == (0x00010000, 0), "file version is not 1.0.0.0")
+    check((product_ms, product_ls) == (0x00010000, 0), "product version is not 1.0.0.0")
+    check(flags & flags_mask == 0, f"file flags {flags:#x}")
+    check(os_ == 0x4, f"operating system {os_:#x}, not 32-bit Windows")
+    check(type_ == 0x1 and subtype == 0, f"file type {type_:#x}, not an application")
+
+    blocks = {child[0]: child for child in children}
+    check(set(blocks) == {"StringFileInfo", "VarFileInfo"}, f"blocks {sorted(blocks)}")
+    tables = blocks["StringFileInfo"][3]
+    check([t[0] for t in tables] == ["040904E4"], f"string tables {[t[0] for t in tables]}")
+    strings = {s[0]: s[1].decode("utf-16-le").rstrip("\0") for s in tables[0][3]}
+    check(strings == EXPECTED_STRINGS, f"strings {strings}")
+    translation = blocks["VarFileInfo"][3]
+    check([v[0] for v in translation] == ["Translation"], "no translation")
+    check(struct.unpack("<HH", translation[0][1]) == (0x0409, 0x04E4),
+          f"translation {translation[0][1].hex()}")
+
+    groups = [body for kind, _, _, body in entries if kind == RT_GROUP_ICON]
+    check(len(groups) == 1, f"{len(groups)} icon groups")
+    _, group_kind, count = struct.unpack_from("<HHH", groups[0], 0)
+    check(group_kind == 1 and count == 1, f"icon group of {count} images")
+    width, height, colours, _, planes, bits, size, image_id = struct.unpack_from(
+        "<BBBBHHIH", groups[0], 6)
+    check((width, height, colours, bits) == (32, 32, 0, 8),
+          f"icon image {width}x{height}, {bits} bits, {colours} colours")
+    images = {name: body for kind, name, _, body in entries if kind == RT_ICON}
+    check(list(images) == [image_id], f"icon images {list(images)}")
+    header = struct.unpack_from("<IiiHHIIiiII", images[image_id], 0)
+    check(header[1:5] == (32, 64, 1, 8) and len(images[image_id]) == size,
+          f"icon bitmap {header}")
+    check(header[9] in (0, 256), f"palette of {header[9]} colours")
+
+    print("version record 1.0.0.0, Nebokal, 0x0409/0x04E4, one 32x32 256-colour icon: ok")
+
+
+if __name__ == "__main__":
+    main()
