@@ -25,6 +25,32 @@ void BM_CalculateDistance(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculateDistance);
 
+// The parts of a calculation, on whichever backend the rules are built: where the time goes.
+void BM_ReadEntryNumber(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(nebokal::ReadEntryNumber("100", '.'));
+    }
+}
+BENCHMARK(BM_ReadEntryNumber);
+
+void BM_OneArithmeticStep(benchmark::State& state) {
+    nebokal::Extended x = nebokal::ReadEntryNumber("68", '.').value;
+    const nebokal::Extended nine = 9;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(nebokal::ext::Div(x, nine));
+    }
+}
+BENCHMARK(BM_OneArithmeticStep);
+
+void BM_OneTemperatureText(benchmark::State& state) {
+    const nebokal::Extended x = nebokal::ReadEntryNumber("37.777777777777777778", '.').value;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(nebokal::TemperatureText(x, '.'));
+    }
+}
+BENCHMARK(BM_OneTemperatureText);
+
 // The four values the temperature call above formats.
 void BM_FourToChars(benchmark::State& state) {
     const std::array<long double, 4> values = {37.777777777777777778L, 310.77777777777777778L,

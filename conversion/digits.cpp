@@ -1,33 +1,10 @@
-// Digit generation: 18 correctly rounded significant digits, then the shorter rounding on top.
+// Digit generation: 18 correctly rounded significant digits from the backend, then the shorter
+// rounding on top.
 #include "conversion/digits.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace nebokal {
-namespace {
-
-// The 18 correctly rounded digits (ties to even) of a normal, nonzero magnitude and the exponent
-// E of the form 0.d1d2... x 10^E.
-int SignificantDigits(Extended magnitude, char* out) {
-    // "d.ddddddddddddddddde+XXXX" fits easily.
-    char text[40];
-    const auto written = std::to_chars(text, text + sizeof text, magnitude,
-                                       std::chars_format::scientific, kSignificantDigits - 1);
-    // The layout is fixed: one digit, '.', 17 digits, 'e', sign, exponent digits.
-    out[0] = text[0];
-    std::copy(text + 2, text + 2 + (kSignificantDigits - 1), out + 1);
-    const char* p = text + 2 + (kSignificantDigits - 1) + 1;
-    const bool negativeExponent = *p == '-';
-    ++p;
-    int exponent = 0;
-    for (; p < written.ptr; ++p) {
-        exponent = exponent * 10 + (*p - '0');
-    }
-    return (negativeExponent ? -exponent : exponent) + 1;
-}
-
-}  // namespace
 
 DecimalDigitsResult DecimalDigits(Extended value, int precision, int decimals) {
     DecimalDigitsResult result;
@@ -35,7 +12,7 @@ DecimalDigitsResult DecimalDigits(Extended value, int precision, int decimals) {
         return result;
     }
     char all[kSignificantDigits];
-    int exponent = SignificantDigits(std::fabs(value), all);
+    int exponent = ext::SignificantDigits(ext::Abs(value), all);
 
     const long long wanted = std::min<long long>(
         precision, static_cast<long long>(exponent) + static_cast<long long>(decimals));
@@ -67,7 +44,7 @@ DecimalDigitsResult DecimalDigits(Extended value, int precision, int decimals) {
     }
     result.count = n;
     result.exponent = exponent;
-    result.negative = std::signbit(value);
+    result.negative = ext::SignBit(value);
     return result;
 }
 

@@ -29,8 +29,6 @@
 
 namespace nebokal {
 
-// The number of significant digits the value is first taken to.
-inline constexpr int kSignificantDigits = 18;
 // Passed as decimals when only the precision limits the digits.
 inline constexpr int kNoDecimalLimit = INT_MAX / 2;
 

@@ -7,8 +7,9 @@
 // An overflow throws EOverflow and produces no outcome; it can only happen in the first column.
 //
 // The factors are the program's own approximate ones and deliberately do not agree with each
-// other (206265 x 149600000 is not 3.08e13). A cell written 1/N holds the extended value nearest
-// to 1/N, fixed at compile time; nothing is divided at run time.
+// other (206265 x 149600000 is not 3.08e13). A cell written Ratio(n, d) holds the extended value
+// nearest to n/d, fixed at compile time; nothing is divided at run time. 63271.5 and 3.26 are
+// written as ratios too, since a backend's value cannot always be made from a literal.
 //
 // Texts are in scientific form with six significant digits and at least two exponent digits:
 //   1 parsec -> 3.08000E+13, 2.06265E+05, 3.26000E+00, 1.00000E+00
@@ -34,10 +35,10 @@ using FactorTable = std::array<std::array<Extended, 4>, 4>;
 
 // Row: the entered unit; column: the shown unit. The diagonal is never used (1).
 inline constexpr FactorTable DistanceFactors = {{
-    {1.0L, 1.0L / 149600000.0L, 1.0L / 9460000000000.0L, 1.0L / 30800000000000.0L},
-    {149600000.0L, 1.0L, 2.0L / 126543.0L, 1.0L / 206265.0L},
-    {9460000000000.0L, 63271.5L, 1.0L, 50.0L / 163.0L},
-    {30800000000000.0L, 206265.0L, 3.26L, 1.0L},
+    {1, Ratio(1, 149600000), Ratio(1, 9460000000000), Ratio(1, 30800000000000)},
+    {149600000, 1, Ratio(2, 126543), Ratio(1, 206265)},
+    {9460000000000, Ratio(126543, 2), 1, Ratio(50, 163)},
+    {30800000000000, 206265, Ratio(326, 100), 1},
 }};
 
 // Scientific form, precision 6, at least two exponent digits:

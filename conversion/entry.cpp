@@ -1,10 +1,6 @@
 // Entry reading: checks the accepted form by hand, then reads the value with one correct rounding.
 #include "conversion/entry.h"
 
-#include <locale.h>
-#include <cerrno>
-#include <clocale>
-#include <cstdlib>
 #include <string>
 
 namespace nebokal {
@@ -12,13 +8,6 @@ namespace {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-// glibc's strtold rounds correctly for any length of input; a private "C" locale keeps the
-// program's regional settings from changing what '.' means to it.
-locale_t CLocale() {
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return locale;
 }
 
 // Below 10^-(digits + this) a value is under half the smallest denormal (about 1.8e-4951).
@@ -135,7 +124,7 @@ EntryNumber ReadEntryNumber(std::string_view text, char separator) {
     // A negative exponent beyond every digit of the text by more than the whole range leaves
     // nothing of the value; it is not handed on, so no exponent of any length can overflow there.
     if (exponentSign == '-' && DigitCountAbove(exponent, text.size() + kUnderflowMargin)) {
-        return {negative ? -Extended{0} : Extended{0}, EntryError::kNone};
+        return {negative ? ext::Negate(Extended{0}) : Extended{0}, EntryError::kNone};
     }
 
     // A lone separator reads as 0; the "0" written before the digits covers it.
@@ -152,11 +141,9 @@ EntryNumber ReadEntryNumber(std::string_view text, char separator) {
         normalized = large.c_str();
     }
 
-    const int savedErrno = errno;
-    errno = 0;
-    const Extended value = strtold_l(normalized, nullptr, CLocale());
-    const bool outOfRange = errno == ERANGE && std::isinf(value);
-    errno = savedErrno;
+    // The backend rounds correctly for any length of input.
+    bool outOfRange = false;
+    const Extended value = ext::ReadDecimal(normalized, &outOfRange);
     if (outOfRange) {
         return {0, EntryError::kOutOfRange};
     }

@@ -1,57 +1,104 @@
-// The extended value: the 80-bit floating-point format every number of Nebokal lives in,
-// and the checked arithmetic on it.
+// The extended value: the 80-bit floating-point format every number of Nebokal lives in, and the
+// checked arithmetic on it.
 //
 // Each operation is one rounding to nearest, ties to even, done in exactly the order the caller
 // writes it. An operation whose result leaves the finite range throws EOverflow; a result too
-// small for the format quietly becomes a denormal or zero. This header does no reading or
-// writing of text (see entry.h and digits.h).
+// small for the format quietly becomes a denormal or zero.
+//
+// Two backends give bit-identical results, and the rest of the rules see only what is declared
+// here, in `Extended` and namespace `ext`:
+//   native  the compiler's long double, where it is the x87 80-bit format (x86-64 with GCC or
+//           Clang); extended_native.h.
+//   mpfr    MPFR set up as the same format (64-bit precision, its exponent range, denormals,
+//           rounding to nearest), for compilers whose long double is another format (MSVC's
+//           64-bit one, AArch64's 128-bit one); extended_mpfr.h.
+// The build chooses one (NEBOKAL_EXTENDED=auto|native|mpfr); mpfr defines NEBOKAL_EXTENDED_MPFR.
+//
+// What each backend provides, in its own namespace:
+//   Extended                      default 0, implicitly made from any integer (exactly, |n| < 2^64)
+//   FromParts(neg, sig, exp)      the exact value +-sig x 2^exp, at compile time
+//   Add, Sub, Mul, Div            checked, one rounding each
+//   Less                          the ordering of values (-0 equals +0)
+//   Abs, Negate, SignBit, IsZeroOrDenormal
+//   ReadDecimal(text, &overflow)  the correctly rounded value of a plain decimal "[-]d.ddde[-]x"
+//   SignificantDigits(m, out)     the 18 correctly rounded digits of a normal magnitude
+//
+// Ratio(n, d), here, is the extended value nearest to n / d, worked out at compile time with
+// integers only, so constant tables need no division at run time:
+//   Ratio(1, 3)   -> 0xA.AAAAAAAAAAAAAABp-5 (the last bit rounded up)
+//   Ratio(326, 100) -> the value nearest to 3.26, as the literal 3.26L gives it
 #pragma once
 
-#include <cfloat>
-#include <cmath>
-#include <stdexcept>
+#include <bit>
+#include <cstdint>
+
+#include "conversion/extended_common.h"
+
+#if NEBOKAL_EXTENDED_MPFR
+#include "conversion/extended_mpfr.h"
+namespace nebokal {
+using Extended = mpfr_backend::Extended;
+namespace ext = mpfr_backend;
+}  // namespace nebokal
+#else
+#include "conversion/extended_native.h"
+namespace nebokal {
+using Extended = native_backend::Extended;
+namespace ext = native_backend;
+}  // namespace nebokal
+#endif
+
+namespace nebokal::ext_detail {
+
+// The value nearest to n / d (both positive, below 2^62), rounded to a 64-bit significand with
+// ties to even, as a significand and a power of two.
+struct RatioParts {
+    std::uint64_t significand;
+    int exponent;
+};
+
+constexpr RatioParts NearestRatio(std::uint64_t n, std::uint64_t d) {
+    // Scale so that 1 <= n / d < 2, then take 64 quotient bits one at a time.
+    int exponent = 0;
+    const int shiftN = std::countl_zero(n) - std::countl_zero(d);
+    if (shiftN > 0) {
+        n <<= shiftN;
+    } else {
+        d <<= -shiftN;
+    }
+    exponent -= shiftN;
+    if (n < d) {
+        n <<= 1;
+        --exponent;
+    }
+    std::uint64_t q = 0;
+    for (int bit = 0; bit < 64; ++bit) {
+        q <<= 1;
+        if (n >= d) {
+            n -= d;
+            q |= 1;
+        }
+        n <<= 1;
+    }
+    // n is now twice the remainder: compare it with d for the rounding.
+    if (n > d || (n == d && (q & 1) != 0)) {
+        ++q;
+        if (q == 0) {  // carried out of 64 bits
+            q = std::uint64_t{1} << 63;
+            ++exponent;
+        }
+    }
+    return {q, exponent - 63};
+}
+
+}  // namespace nebokal::ext_detail
 
 namespace nebokal {
 
-// On x86-64 with GCC or Clang, long double is the x87 80-bit format: 64-bit significand,
-// 15-bit exponent. Builds without it are refused here rather than silently giving other digits.
-using Extended = long double;
-static_assert(LDBL_MANT_DIG == 64, "Extended must have a 64-bit significand");
-static_assert(LDBL_MAX_EXP == 16384, "Extended must have the 15-bit exponent range");
-
-// Raised by any arithmetic step whose result is not finite.
-class EOverflow : public std::runtime_error {
-  public:
-    EOverflow() : std::runtime_error("Floating point overflow") {}
-};
-
-namespace ext {
-
-inline Extended Checked(Extended result) {
-    if (!std::isfinite(result)) {
-        throw EOverflow();
-    }
-    return result;
+// The extended value nearest to n / d, fixed at compile time.
+consteval Extended Ratio(std::uint64_t n, std::uint64_t d) {
+    const ext_detail::RatioParts parts = ext_detail::NearestRatio(n, d);
+    return ext::FromParts(false, parts.significand, parts.exponent);
 }
 
-inline Extended Add(Extended a, Extended b) {
-    return Checked(a + b);
-}
-inline Extended Sub(Extended a, Extended b) {
-    return Checked(a - b);
-}
-inline Extended Mul(Extended a, Extended b) {
-    return Checked(a * b);
-}
-inline Extended Div(Extended a, Extended b) {
-    return Checked(a / b);
-}
-
-// True for zero and for values below the smallest normal extended value.
-inline bool IsZeroOrDenormal(Extended v) {
-    const int kind = std::fpclassify(v);
-    return kind == FP_ZERO || kind == FP_SUBNORMAL;
-}
-
-}  // namespace ext
 }  // namespace nebokal

@@ -80,7 +80,7 @@ ConversionOutcome CalculateTemperature(std::string_view entry, int scaleIndex,
         return FailedOutcome(kNotANumberMessage);
     }
     const Extended c = TempToCelsius(x.value, scaleIndex);
-    if (c < kAbsoluteZeroCelsius) {
+    if (ext::Less(c, kAbsoluteZeroCelsius)) {
         return FailedOutcome(kBelowAbsoluteZeroMessage);
     }
     const std::array<Extended, 4> scales = CelsiusToScales(c);

@@ -9,9 +9,12 @@
 #include "conversion/distance.h"
 #include "conversion/entry.h"
 #include "conversion/temperature.h"
+#include "tests/conversion/native.h"
 
 namespace nebokal {
 namespace {
+
+using testing::E;
 
 Extended Read(const char* text) {
     const EntryNumber n = ReadEntryNumber(text, '.');
@@ -61,10 +64,10 @@ TEST(DecimalDigits, TieAtTheEighteenthDigitGoesToEven) {
     // Integers below 2^64 are exact, so these have a 5 exactly in the 19th place.
     // clang-format off
     const std::pair<Extended, const char*> rows[] = {
-        {1234567890123456785.0L,  "123456789012345678"},  // 8 is even: stays
-        {1234567890123456775.0L,  "123456789012345678"},  // 7 is odd: up to 8
-        {1000000000000000005.0L,  "1"},                   // 0 is even: stays, zeros dropped
-        {1000000000000000015.0L,  "100000000000000002"},  // 1 is odd: up
+        {1234567890123456785ULL, "123456789012345678"},  // 8 is even: stays
+        {1234567890123456775ULL, "123456789012345678"},  // 7 is odd: up to 8
+        {1000000000000000005ULL, "1"},                   // 0 is even: stays, zeros dropped
+        {1000000000000000015ULL, "100000000000000002"},  // 1 is odd: up
     };
     // clang-format on
     for (const auto& [value, digits] : rows) {
@@ -75,16 +78,16 @@ TEST(DecimalDigits, TieAtTheEighteenthDigitGoesToEven) {
 }
 
 TEST(DecimalDigits, DenormalsAreZero) {
-    for (Extended v : {LDBL_TRUE_MIN, -LDBL_TRUE_MIN, LDBL_MIN / 2}) {
-        const DecimalDigitsResult d = DecimalDigits(v, 6, kNoDecimalLimit);
+    for (long double v : {LDBL_TRUE_MIN, -LDBL_TRUE_MIN, LDBL_MIN / 2}) {
+        const DecimalDigitsResult d = DecimalDigits(E(v), 6, kNoDecimalLimit);
         EXPECT_TRUE(d.IsZero());
         EXPECT_FALSE(d.negative);
         EXPECT_EQ(d.exponent, 0);
     }
-    EXPECT_EQ(DistanceText(LDBL_TRUE_MIN, '.'), "0.00000E+00");
-    EXPECT_EQ(DistanceText(-LDBL_MIN / 4, '.'), "0.00000E+00");
+    EXPECT_EQ(DistanceText(E(LDBL_TRUE_MIN), '.'), "0.00000E+00");
+    EXPECT_EQ(DistanceText(E(-LDBL_MIN / 4), '.'), "0.00000E+00");
     // The smallest normal value is not a denormal.
-    EXPECT_EQ(DistanceText(LDBL_MIN, '.'), "3.36210E-4932");
+    EXPECT_EQ(DistanceText(E(LDBL_MIN), '.'), "3.36210E-4932");
 }
 
 struct TextRow {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <mpfr.h>
 
+#include "tests/conversion/native.h"
 #include "tests/conversion/separator.h"
 
 namespace nebokal {
@@ -126,7 +127,7 @@ TEST(DistanceFactors, AreTheNearestExtendedValues) {
             } else {
                 mpfr_set_str(value, cell, 10, MPFR_RNDN);
             }
-            EXPECT_EQ(DistanceFactors[row][col], mpfr_get_ld(value, MPFR_RNDN));
+            EXPECT_EQ(testing::N(DistanceFactors[row][col]), mpfr_get_ld(value, MPFR_RNDN));
         }
     }
     mpfr_clear(value);

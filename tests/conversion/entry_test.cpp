@@ -4,19 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <string>
 
+#include "tests/conversion/native.h"
 #include "tests/conversion/separator.h"
 
 namespace nebokal {
 namespace {
 
 using testing::kSeparators;
+using testing::N;
 using testing::WithSeparator;
 
 struct Accepted {
     const char* text;
-    Extended value;
+    long double value;
     const char* why;
 };
 
@@ -51,7 +54,7 @@ TEST(ReadEntryNumber, AcceptedWithBothSeparators) {
             SCOPED_TRACE(std::string(row.text) + " / '" + sep + "': " + row.why);
             const EntryNumber n = ReadEntryNumber(WithSeparator(row.text, sep), sep);
             ASSERT_TRUE(n);
-            EXPECT_EQ(n.value, row.value);
+            EXPECT_EQ(N(n.value), row.value);
         }
     }
 }
@@ -59,7 +62,7 @@ TEST(ReadEntryNumber, AcceptedWithBothSeparators) {
 TEST(ReadEntryNumber, NegativeZeroKeepsItsSign) {
     const EntryNumber n = ReadEntryNumber("-0", '.');
     ASSERT_TRUE(n);
-    EXPECT_TRUE(std::signbit(n.value));
+    EXPECT_TRUE(std::signbit(N(n.value)));
 }
 
 struct Rejected {
@@ -114,32 +117,32 @@ TEST(ReadEntryNumber, LongEntriesReadExactly) {
     const std::string ones(30000, '1');
     const EntryNumber n = ReadEntryNumber(ones + "e-29999", '.');
     ASSERT_TRUE(n);
-    EXPECT_EQ(n.value, 10.0L / 9.0L);
+    EXPECT_EQ(N(n.value), 10.0L / 9.0L);
     // A negative exponent takes every digit: huge ones read as 0, but only where the digits
     // before it cannot bring the value back into range.
     const EntryNumber huge = ReadEntryNumber("-7e-99999999999999999999999999", '.');
     ASSERT_TRUE(huge);
-    EXPECT_EQ(huge.value, 0);
-    EXPECT_TRUE(std::signbit(huge.value));
+    EXPECT_EQ(N(huge.value), 0);
+    EXPECT_TRUE(std::signbit(N(huge.value)));
     const EntryNumber back = ReadEntryNumber("1" + std::string(6000, '0') + "e-6000", '.');
     ASSERT_TRUE(back);
-    EXPECT_EQ(back.value, 1);
+    EXPECT_EQ(N(back.value), 1);
     const std::string tiny = "0." + std::string(30000, '0') + "1";
     const EntryNumber z = ReadEntryNumber(tiny, '.');
     ASSERT_TRUE(z);
-    EXPECT_EQ(z.value, 0);
+    EXPECT_EQ(N(z.value), 0);
 }
 
 TEST(ReadEntryNumber, UpToNineteenDigitsMatchesAccumulateThenScale) {
     // Within 19 digits and powers of ten up to 27, the digits and the power are both exact, so one
     // rounded multiplication or division gives the same value as the exact reading.
-    const Extended p27 = 1e27L;
+    const long double p27 = 1e27L;
     const EntryNumber big = ReadEntryNumber("1234567890123456789e27", '.');
     ASSERT_TRUE(big);
-    EXPECT_EQ(big.value, 1234567890123456789.0L * p27);
+    EXPECT_EQ(N(big.value), 1234567890123456789.0L * p27);
     const EntryNumber small = ReadEntryNumber("1234567890123456789e-27", '.');
     ASSERT_TRUE(small);
-    EXPECT_EQ(small.value, 1234567890123456789.0L / p27);
+    EXPECT_EQ(N(small.value), 1234567890123456789.0L / p27);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/conversion/native.h"
 #include "tests/conversion/separator.h"
 
 namespace nebokal {
@@ -140,11 +141,11 @@ TEST(CalculateTemperature, ScaleOutsideRangeIsAProgrammingError) {
 
 TEST(TempToCelsius, RoundsEachStepInOrder) {
     // (x - 32) * 5 is rounded before / 9; multiplying by a precomputed 5/9 differs here.
-    const Extended x = 100;
-    const Extended stepwise = TempToCelsius(x, kFahrenheit);
-    volatile Extended product = (x - 32) * 5;
+    const long double x = 100;
+    const long double stepwise = testing::N(TempToCelsius(testing::E(x), kFahrenheit));
+    volatile long double product = (x - 32) * 5;
     EXPECT_EQ(stepwise, product / 9);
-    const Extended fiveNinths = 5.0L / 9.0L;
+    const long double fiveNinths = 5.0L / 9.0L;
     EXPECT_NE(stepwise, (x - 32) * fiveNinths);
 }
 

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Compares the calculations on the MPFR backend with the native one. Both are built in Release
+# from this tree. Two measures:
+#   - time: the benchmarks of both run in alternation, so that the machine's drift falls on both
+#     alike; medians over all rounds;
+#   - instructions per call, counted by callgrind, which do not depend on the machine's load.
+# Usage: bench/backends.sh [ROUNDS]      (needs valgrind)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+rounds=${1:-7}
+out=build-bench-backends
+for backend in native mpfr; do
+    cmake -S . -B "$out/$backend" -G Ninja -DCMAKE_BUILD_TYPE=Release -DNEBOKAL_BUILD_GUI=OFF \
+        -DNEBOKAL_BUILD_TESTS=OFF -DNEBOKAL_BUILD_BENCH=ON -DNEBOKAL_EXTENDED=$backend >/dev/null
+    cmake --build "$out/$backend" --target conversion_bench conversion_calls >/dev/null
+done
+rm -f "$out"/run-*.json
+for round in $(seq "$rounds"); do
+    for backend in native mpfr; do
+        "$out/$backend/bench/conversion_bench" --benchmark_repetitions=3 \
+            --benchmark_format=json --benchmark_out="$out/run-$backend-$round.json" >/dev/null
+    done
+done
+python3 bench/backends.py "$out"
+
+instructions() {  # backend kind count
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$out/$1/bench/conversion_calls" "$2" "$3" 2>&1 |
+        sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+}
+calls=2000
+echo
+printf '%-12s %14s %14s %12s\n' "per call" "native instr" "mpfr instr" "mpfr/native"
+for kind in temperature distance read step text; do
+    declare -A per
+    for backend in native mpfr; do
+        per[$backend]=$(( ($(instructions $backend $kind $calls) - $(instructions $backend $kind 0)) / calls ))
+    done
+    printf '%-12s %14d %14d %11.2fx\n' "$kind" "${per[native]}" "${per[mpfr]}" \
+        "$(awk "BEGIN { print ${per[mpfr]} / ${per[native]} }")"
+done

@@ -1,0 +1,69 @@
+// Seeded random inputs shared by the comparisons with independent references: decimal entries
+// aimed at every part of the extended range, and raw 80-bit values with the edges weighted in.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+
+namespace nebokal::testing {
+
+inline std::string RandomDigits(std::mt19937_64& rng, std::size_t count) {
+    std::string s;
+    for (std::size_t i = 0; i < count; ++i) {
+        s.push_back(static_cast<char>('0' + rng() % 10));
+    }
+    return s;
+}
+
+// A decimal entry aimed at a random place of the range, the edges weighted in.
+inline std::string RandomEntry(std::mt19937_64& rng) {
+    const std::size_t length = 1 + rng() % 40;
+    std::string digits = RandomDigits(rng, length);
+    const std::size_t point = rng() % (length + 1);
+    long target;
+    switch (rng() % 4) {
+        case 0:
+            target = 4920 + static_cast<long>(rng() % 15);  // overflow edge
+            break;
+        case 1:
+            target = -4965 + static_cast<long>(rng() % 40);  // denormals and underflow to 0
+            break;
+        default:
+            target = -4960 + static_cast<long>(rng() % 9895);
+            break;
+    }
+    const long exponent = target - static_cast<long>(point);
+    std::string text =
+        (rng() % 2 ? "-" : "") + digits.substr(0, point) + "." + digits.substr(point);
+    return text + "e" + std::to_string(exponent);
+}
+
+// A random x87 value, finite, of either sign; denormals and the top binades are weighted in.
+inline long double RandomBits(std::mt19937_64& rng) {
+    // x87 layout: 64-bit significand with an explicit leading bit, then sign and 15-bit exponent.
+    std::uint64_t significand = rng();
+    std::uint16_t top = static_cast<std::uint16_t>(rng() % 0x7FFF);  // never all ones: no inf/NaN
+    if (rng() % 8 == 0) {
+        top = static_cast<std::uint16_t>(rng() % 2);  // denormals and the lowest binade
+    } else if (rng() % 8 == 0) {
+        top = static_cast<std::uint16_t>(0x7FFE - rng() % 2);  // the highest binades
+    }
+    if (top == 0) {
+        significand &= ~(std::uint64_t{1} << 63);
+    } else {
+        significand |= std::uint64_t{1} << 63;
+    }
+    if (rng() % 2) {
+        top = static_cast<std::uint16_t>(top | 0x8000);
+    }
+    unsigned char bytes[sizeof(long double)] = {};
+    std::memcpy(bytes, &significand, 8);
+    std::memcpy(bytes + 8, &top, 2);
+    long double v;
+    std::memcpy(&v, bytes, sizeof v);
+    return v;
+}
+
+}  // namespace nebokal::testing
