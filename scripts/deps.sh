@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config python3 qt6-base-dev fonts-liberation)
 if [[ "${1:-build}" == test ]]; then
     packages+=(libgtest-dev libbenchmark-dev libmpfr-dev xvfb xauth openbox
-        desktop-file-utils appstream binutils-mingw-w64-x86-64)
+        desktop-file-utils appstream binutils-mingw-w64-x86-64 clang libclang-rt-14-dev)
 elif [[ "${1:-build}" == screenshots ]]; then
     packages+=(xvfb xauth openbox x11-utils xdotool imagemagick)
 fi

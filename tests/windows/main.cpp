@@ -6,6 +6,7 @@
 int RunPlatformTests(int argc, char** argv);
 int RunWindowTests(int argc, char** argv);
 int RunLayoutTests(int argc, char** argv);
+int RunHostileTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     nebokal::platform::Application application(argc, argv);
@@ -14,5 +15,6 @@ int main(int argc, char** argv) {
     failures += RunPlatformTests(argc, argv);
     failures += RunWindowTests(argc, argv);
     failures += RunLayoutTests(argc, argv);
+    failures += RunHostileTests(argc, argv);
     return failures == 0 ? 0 : 1;
 }

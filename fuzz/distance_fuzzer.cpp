@@ -1,0 +1,65 @@
+// Fuzzes CalculateDistance with the separator and the unit index taken from the input.
+// Beyond no crash, no undefined behaviour and no leak:
+//   - an index outside 0-3 throws std::invalid_argument and nothing else;
+//   - a message comes exactly when the entry is rejected, and then every text is "0";
+//   - EOverflow comes only from an entry in AU, light-years or parsecs at the top of the range
+//     (about 8e4923, 1.26e4919 and 3.9e4918 and above), never from kilometres;
+//   - no text shows INF or NAN, and each text is an accepted entry that reads back within half a
+//     unit of its last digit of the value it shows.
+#include <cmath>
+#include <stdexcept>
+
+#include "conversion/distance.h"
+#include "fuzz/input.h"
+#include "fuzz/properties.h"
+
+using namespace nebokal;
+using namespace nebokal::fuzzing;
+
+namespace {
+
+// Both layouts keep at most six significant digits.
+constexpr int kLayoutPrecision = 6;
+
+// Entries below these in magnitude never overflow; a kilometre entry never does.
+constexpr long double kOverflowFloor[4] = {INFINITY, 7.9e4923L, 1.25e4919L, 3.8e4918L};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Call call;
+    if (!Decode(data, size, call)) {
+        return 0;
+    }
+    ConversionOutcome outcome;
+    try {
+        outcome = CalculateDistance(call.entry, call.index, call.separator);
+    } catch (const std::invalid_argument&) {
+        Require(call.index < 0 || call.index > 3, "invalid_argument for a valid index");
+        return 0;
+    } catch (const EOverflow&) {
+        const EntryNumber x = ReadEntryNumber(call.entry, call.separator);
+        Require(x && std::fabs(ext::ToNative(x.value)) >=
+                         kOverflowFloor[static_cast<std::size_t>(call.index)],
+                "EOverflow for a small entry: " + std::string(call.entry));
+        return 0;
+    }
+    Require(call.index >= 0 && call.index <= 3, "no invalid_argument for a bad index");
+
+    const EntryNumber x = ReadEntryNumber(call.entry, call.separator);
+    Require(static_cast<bool>(outcome.message) == !x, "a message exactly for a rejected entry");
+    if (outcome.message) {
+        Require(*outcome.message == kNotANumberMessage, "the wrong message");
+        for (const std::string& t : outcome.texts) {
+            Require(t == "0", "a failed outcome's text is not 0");
+        }
+        return 0;
+    }
+    const auto& row = DistanceFactors[static_cast<std::size_t>(call.index)];
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Extended value =
+            static_cast<int>(i) == call.index ? x.value : ext::Mul(x.value, row[i]);
+        CheckResultText(outcome.texts[i], value, call.separator, kLayoutPrecision);
+    }
+    return 0;
+}

@@ -1,0 +1,110 @@
+// What every fuzz target checks on each input, beyond the sanitizers' own checks: texts never
+// show INF or NAN, every result text is itself an accepted entry, and it reads back close to the
+// value it shows. A failed check aborts, which the fuzzer reports with the input.
+#pragma once
+
+#include <mpfr.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "conversion/digits.h"
+#include "conversion/entry.h"
+#include "conversion/extended.h"
+
+namespace nebokal::fuzzing {
+
+[[noreturn]] inline void Fail(const std::string& what) {
+    std::fprintf(stderr, "property failed: %s\n", what.c_str());
+    std::abort();
+}
+
+inline void Require(bool holds, const std::string& what) {
+    if (!holds) {
+        Fail(what);
+    }
+}
+
+inline bool ContainsInfOrNan(std::string_view text) {
+    std::string upper;
+    for (char c : text) {
+        upper.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    }
+    return upper.find("INF") != std::string::npos || upper.find("NAN") != std::string::npos;
+}
+
+// The value exactly, in MPFR, by way of the bridge to the x87 long double that fuzz builds have.
+inline void ExactValue(mpfr_t out, Extended v) {
+    mpfr_set_ld(out, ext::ToNative(v), MPFR_RNDN);
+}
+
+// The result text is an accepted entry, and its reading lies within half a unit of its last
+// significant digit of the value, plus the half unit at the 18th significant digit that the first
+// of the two roundings of the digit rule may add. The layouts keep at most `precision`
+// significant digits: the fixed layout pads the rest with zeros (999726.5 shows as 999727.00), so
+// the last significant digit is the last shown one or the precision-th, whichever comes first.
+inline void CheckResultText(const std::string& text, Extended value, char separator,
+                            int precision) {
+    Require(!ContainsInfOrNan(text), "INF or NAN in " + text);
+    const EntryNumber read = ReadEntryNumber(text, separator);
+    Require(static_cast<bool>(read), "result text not accepted: " + text);
+
+    // The place of the last shown digit: count the digits after the separator, less the exponent.
+    const std::size_t sep = text.find(separator);
+    const std::size_t e = text.find('E');
+    long lastPlace = 0;
+    if (sep != std::string::npos) {
+        const std::size_t end = e == std::string::npos ? text.size() : e;
+        lastPlace = -static_cast<long>(end - sep - 1);
+    }
+    long exponent = 0;
+    if (e != std::string::npos) {
+        exponent = std::strtol(text.c_str() + e + 1, nullptr, 10);
+        lastPlace += exponent;
+    }
+    // The place of the first significant digit, where the text has one.
+    const std::size_t lead = text.find_first_of("123456789");
+    if (lead != std::string::npos && (e == std::string::npos || lead < e)) {
+        const std::size_t point =
+            sep == std::string::npos ? (e == std::string::npos ? text.size() : e) : sep;
+        const long leadPlace = (lead < point ? static_cast<long>(point - lead) - 1
+                                             : -static_cast<long>(lead - point)) +
+                               exponent;
+        lastPlace = std::max(lastPlace, leadPlace - (precision - 1));
+    }
+
+    mpfr_t shown, exact, difference, bound, eighteenth;
+    mpfr_inits2(512, shown, exact, difference, bound, eighteenth, static_cast<mpfr_ptr>(nullptr));
+    std::string plain = text;
+    if (sep != std::string::npos) {
+        plain[sep] = '.';
+    }
+    mpfr_set_str(shown, plain.c_str(), 10, MPFR_RNDN);
+    ExactValue(exact, value);
+    mpfr_sub(difference, shown, exact, MPFR_RNDN);
+    mpfr_abs(difference, difference, MPFR_RNDN);
+    // Half a unit of the last shown digit.
+    mpfr_set_si(bound, 10, MPFR_RNDN);
+    mpfr_pow_si(bound, bound, lastPlace, MPFR_RNDN);
+    mpfr_div_2ui(bound, bound, 1, MPFR_RNDN);
+    // Half a unit of the 18th significant digit of the value.
+    if (!mpfr_zero_p(exact)) {
+        mpfr_abs(eighteenth, exact, MPFR_RNDN);
+        mpfr_log10(eighteenth, eighteenth, MPFR_RNDU);
+        mpfr_floor(eighteenth, eighteenth);
+        const long top = mpfr_get_si(eighteenth, MPFR_RNDN);
+        mpfr_set_si(eighteenth, 10, MPFR_RNDN);
+        mpfr_pow_si(eighteenth, eighteenth, top - (kSignificantDigits - 1), MPFR_RNDN);
+        mpfr_div_2ui(eighteenth, eighteenth, 1, MPFR_RNDN);
+        mpfr_add(bound, bound, eighteenth, MPFR_RNDU);
+    }
+    const bool within = mpfr_lessequal_p(difference, bound) != 0;
+    mpfr_clears(shown, exact, difference, bound, eighteenth, static_cast<mpfr_ptr>(nullptr));
+    Require(within, "result text " + text + " is further than half a unit from its value");
+}
+
+}  // namespace nebokal::fuzzing
