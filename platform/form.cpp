@@ -3,7 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -31,12 +31,20 @@ void Form::SetupWindow(Border border, Placement placement, QPushButton* defaultB
     setWindowFlags(flags);
     setFixedSize(size());
     SetFont(this, kWindowFontHeight);
-    // Labels size themselves to their text, except word-wrapped blocks.
-    for (QLabel* label : findChildren<QLabel*>()) {
-        if (!label->wordWrap()) {
-            label->adjustSize();
+}
+
+void Form::showEvent(QShowEvent* event) {
+    // Labels size themselves to their text, except word-wrapped blocks. Measuring text loads the
+    // fonts, so a window created hidden does it when it is first shown, not at start-up.
+    if (!labelsSized_) {
+        labelsSized_ = true;
+        for (QLabel* label : findChildren<QLabel*>()) {
+            if (!label->wordWrap()) {
+                label->adjustSize();
+            }
         }
     }
+    QWidget::showEvent(event);
 }
 
 void Form::Show() {
@@ -72,13 +80,19 @@ void Form::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+bool FaceIsSubstituted() {
+    // Asked of the font database once; no font needs to be loaded for it.
+    static const bool substituted = !QFontDatabase::hasFamily(QString::fromLatin1(kFaceFamily));
+    return substituted;
+}
+
 void SetFont(QWidget* control, int pixelHeight, const QColor& color) {
     QFont font = control->font();
     font.setFamily(QString::fromLatin1(kFaceFamily));
     font.setPixelSize(pixelHeight);
     // The face stands in for itself only where it is installed; its stand-in is drawn a little
     // narrower, to its width.
-    if (QFontInfo(font).family() != font.family()) {
+    if (FaceIsSubstituted()) {
         font.setStretch(kSubstituteStretch);
     }
     control->setFont(font);

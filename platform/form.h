@@ -40,11 +40,16 @@ class Form : public QWidget {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     Placement placement_ = Placement::kDefault;
     QPushButton* defaultButton_ = nullptr;
+    bool labelsSized_ = false;
 };
+
+// Whether the face font is missing and drawn by its stand-in.
+bool FaceIsSubstituted();
 
 // Sets the face font of a control at a character height, optionally with a colour.
 void SetFont(QWidget* control, int pixelHeight, const QColor& color = QColor());

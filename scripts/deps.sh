@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Nebokal builds, runs and tests with, when any is missing.
-# Usage: scripts/deps.sh [build|test|screenshots]
-#        (test adds what the tests and benchmarks need; screenshots what scripts/screenshots.sh needs)
+# Usage: scripts/deps.sh [build|test|perf|screenshots]
+#        (test adds what the tests and benchmarks need, perf what bench/perf.sh needs, screenshots
+#        what scripts/screenshots.sh needs)
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config python3 qt6-base-dev fonts-liberation)
 if [[ "${1:-build}" == test ]]; then
     packages+=(libgtest-dev libbenchmark-dev libmpfr-dev xvfb xauth openbox
         desktop-file-utils appstream binutils-mingw-w64-x86-64 clang libclang-rt-14-dev)
+elif [[ "${1:-build}" == perf ]]; then
+    packages+=(xvfb xauth openbox x11-utils libx11-dev libbenchmark-dev valgrind)
 elif [[ "${1:-build}" == screenshots ]]; then
     packages+=(xvfb xauth openbox x11-utils xdotool imagemagick)
 fi
