@@ -49,9 +49,11 @@ for i in $(seq "$rounds"); do
 done
 "$build/bench/calc_latency" 1000 >"$work/calc"
 
-"$build/bench/conversion_bench" --benchmark_repetitions=15 \
-    --benchmark_enable_random_interleaving=true --benchmark_format=json \
-    --benchmark_out="$work/core.json" >/dev/null
+for run in 1 2 3; do
+    "$build/bench/conversion_bench" --benchmark_filter='Calculate|FourToChars' \
+        --benchmark_repetitions=15 --benchmark_enable_random_interleaving=true \
+        --benchmark_format=json --benchmark_out="$work/core$run.json" >/dev/null
+done
 
 python3 - "$work" "$rounds" <<'PY'
 import statistics, sys
@@ -70,4 +72,18 @@ print(f"               bare with text {m(text_kib):7.0f} KiB             ratio {
 median, p90 = open(f"{work}/calc").read().split()
 print(f"calculation    median {median} ms, 90th percentile {p90} ms (1000 calculations)")
 PY
-python3 bench/ratios.py "$work/core.json"
+python3 bench/ratios.py "$work"/core1.json "$work"/core2.json "$work"/core3.json
+
+# The same core ratios in instructions, counted by callgrind: free of the machine's noise.
+instructions() {  # kind count
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$build/bench/conversion_calls" "$1" "$2" 2>&1 |
+        sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+}
+per_call() {
+    echo $(( ($(instructions "$1" 2000) - $(instructions "$1" 0)) / 2000 ))
+}
+floor=$(per_call floor)
+for kind in temperature distance; do
+    n=$(per_call $kind)
+    echo "instructions   $kind $n per call, floor $floor: $(awk "BEGIN { printf \"%.2f\", $n / $floor }")x"
+done
