@@ -6,6 +6,7 @@
 //     (about 8e4923, 1.26e4919 and 3.9e4918 and above), never from kilometres;
 //   - no text shows INF or NAN, and each text is an accepted entry that reads back within half a
 //     unit of its last digit of the value it shows.
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -31,20 +32,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!Decode(data, size, call)) {
         return 0;
     }
-    ConversionOutcome outcome;
-    try {
-        outcome = CalculateDistance(call.entry, call.index, call.separator);
-    } catch (const std::invalid_argument&) {
-        Require(call.index < 0 || call.index > 3, "invalid_argument for a valid index");
-        return 0;
-    } catch (const EOverflow&) {
-        const EntryNumber x = ReadEntryNumber(call.entry, call.separator);
-        Require(x && std::fabs(ext::ToNative(x.value)) >=
-                         kOverflowFloor[static_cast<std::size_t>(call.index)],
-                "EOverflow for a small entry: " + std::string(call.entry));
+    const std::optional<ConversionOutcome> result =
+        RunChecked(call, CalculateDistance,
+                   kOverflowFloor[static_cast<std::size_t>(std::clamp(call.index, 0, 3))]);
+    if (!result) {
         return 0;
     }
-    Require(call.index >= 0 && call.index <= 3, "no invalid_argument for a bad index");
+    const ConversionOutcome& outcome = *result;
 
     const EntryNumber x = ReadEntryNumber(call.entry, call.separator);
     Require(static_cast<bool>(outcome.message) == !x, "a message exactly for a rejected entry");

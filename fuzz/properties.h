@@ -1,20 +1,26 @@
 // What every fuzz target checks on each input, beyond the sanitizers' own checks: texts never
-// show INF or NAN, every result text is itself an accepted entry, and it reads back close to the
-// value it shows. A failed check aborts, which the fuzzer reports with the input.
+// show INF or NAN, every result text is itself an accepted entry, it reads back close to the value
+// it shows, and a calculation fails only in the ways it may. A failed check aborts, which the
+// fuzzer reports with the input.
 #pragma once
 
 #include <mpfr.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "conversion/digits.h"
 #include "conversion/entry.h"
 #include "conversion/extended.h"
+#include "conversion/outcome.h"
+#include "fuzz/input.h"
 
 namespace nebokal::fuzzing {
 
@@ -105,6 +111,27 @@ inline void CheckResultText(const std::string& text, Extended value, char separa
     const bool within = mpfr_lessequal_p(difference, bound) != 0;
     mpfr_clears(shown, exact, difference, bound, eighteenth, static_cast<mpfr_ptr>(nullptr));
     Require(within, "result text " + text + " is further than half a unit from its value");
+}
+
+// Runs a calculation and checks how it may fail: an index outside 0-3 throws
+// std::invalid_argument and nothing else, and EOverflow comes only for an entry of at least
+// overflowFloor in magnitude. Returns the outcome, or nothing when the calculation threw.
+template <typename Calculate>
+std::optional<ConversionOutcome> RunChecked(const Call& call, Calculate calculate,
+                                            long double overflowFloor) {
+    try {
+        std::optional<ConversionOutcome> outcome =
+            calculate(call.entry, call.index, call.separator);
+        Require(call.index >= 0 && call.index <= 3, "no invalid_argument for a bad index");
+        return outcome;
+    } catch (const std::invalid_argument&) {
+        Require(call.index < 0 || call.index > 3, "invalid_argument for a valid index");
+    } catch (const EOverflow&) {
+        const EntryNumber x = ReadEntryNumber(call.entry, call.separator);
+        Require(x && std::fabs(ext::ToNative(x.value)) >= overflowFloor,
+                "EOverflow for a small entry: " + std::string(call.entry));
+    }
+    return std::nullopt;
 }
 
 }  // namespace nebokal::fuzzing

@@ -31,19 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!Decode(data, size, call)) {
         return 0;
     }
-    ConversionOutcome outcome;
-    try {
-        outcome = CalculateTemperature(call.entry, call.index, call.separator);
-    } catch (const std::invalid_argument&) {
-        Require(call.index < 0 || call.index > 3, "invalid_argument for a valid index");
-        return 0;
-    } catch (const EOverflow&) {
-        const EntryNumber x = ReadEntryNumber(call.entry, call.separator);
-        Require(x && std::fabs(ext::ToNative(x.value)) >= kOverflowFloor,
-                "EOverflow for a small entry: " + std::string(call.entry));
+    const std::optional<ConversionOutcome> result =
+        RunChecked(call, CalculateTemperature, kOverflowFloor);
+    if (!result) {
         return 0;
     }
-    Require(call.index >= 0 && call.index <= 3, "no invalid_argument for a bad index");
+    const ConversionOutcome& outcome = *result;
 
     const EntryNumber x = ReadEntryNumber(call.entry, call.separator);
     if (!x) {
