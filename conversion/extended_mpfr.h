@@ -103,9 +103,9 @@ int SignificantDigits(Extended magnitude, char* out);
 
 #if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
 // The bridge to an x87 long double, where the compiler has one: for tests and benchmarks only.
+// The x87 layout in memory: the significand, then the sign and exponent.
 inline Extended FromNative(long double v) {
-    unsigned char bytes[sizeof v];
-    std::memcpy(bytes, &v, sizeof v);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&v);
     std::uint64_t significand;
     std::uint16_t signExponent;
     std::memcpy(&significand, bytes, sizeof significand);
@@ -113,13 +113,12 @@ inline Extended FromNative(long double v) {
     return Extended::FromBits(significand, signExponent);
 }
 inline long double ToNative(Extended v) {
-    unsigned char bytes[sizeof(long double)] = {};
+    long double result = 0;
+    auto* bytes = reinterpret_cast<unsigned char*>(&result);
     const std::uint64_t significand = v.Significand();
     const std::uint16_t signExponent = v.SignExponent();
     std::memcpy(bytes, &significand, sizeof significand);
     std::memcpy(bytes + sizeof significand, &signExponent, sizeof signExponent);
-    long double result;
-    std::memcpy(&result, bytes, sizeof result);
     return result;
 }
 #endif

@@ -8,7 +8,6 @@
 
 #include <cfloat>
 #include <cmath>
-#include <concepts>
 #include <cstdint>
 
 #include "conversion/extended_common.h"

@@ -42,18 +42,24 @@ void ValueLabel::SetRoomUpTo(int nextLeft) {
 }
 
 void ValueLabel::SetValue(const QString& text) {
-    // Start from the font the label inherits, so that a condensed value does not stick.
-    setFont(QFont());
-    QFont font = this->font();
-    const int normal = font.stretch() == QFont::AnyStretch ? QFont::Unstretched : font.stretch();
-    int stretch = normal;
-    while (room_ > 0 && stretch > kNarrowestStretch &&
-           QFontMetrics(font).horizontalAdvance(text) > room_) {
-        stretch = std::max(kNarrowestStretch, stretch - 2);
-        font.setStretch(stretch);
+    // Back to the font the label inherits, so that a condensed value does not stick.
+    if (condensed_) {
+        setFont(QFont());
+        condensed_ = false;
     }
-    if (stretch != normal) {
+    QFont font = this->font();
+    const int advance = QFontMetrics(font).horizontalAdvance(text);
+    if (room_ > 0 && advance > room_) {
+        // Condensed in proportion, then a step narrower while rounded glyph widths still overrun.
+        const int normal =
+            font.stretch() == QFont::AnyStretch ? QFont::Unstretched : font.stretch();
+        int stretch = std::max(kNarrowestStretch, normal * room_ / advance);
+        font.setStretch(stretch);
+        while (stretch > kNarrowestStretch && QFontMetrics(font).horizontalAdvance(text) > room_) {
+            font.setStretch(--stretch);
+        }
         setFont(font);
+        condensed_ = true;
     }
     setText(text);
     setAccessibleName(text);

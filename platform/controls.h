@@ -60,6 +60,7 @@ class ValueLabel : public QLabel {
 
   private:
     int room_ = 0;  // 0: no limit
+    bool condensed_ = false;
 };
 
 }  // namespace nebokal::platform
