@@ -2,10 +2,11 @@
 <!DOCTYPE TS>
 <!--
   Qt's own texts that a user of Nebokal can meet, in Serbian Latin script without diacritics, as
-  the rest of the interface. Built with lrelease into the program's resources and loaded at
-  start-up whatever the system's language, since the interface is Serbian only. Texts the
-  program never shows are left out. The message box's "OK" stays "OK", as the program's own box
-  has it.
+  the rest of the interface: the context menus of the entry fields (QLineEdit) and of selectable
+  text (QWidgetTextControl). Built with lrelease into the program's resources and loaded at
+  start-up whatever the system's language, since the interface is Serbian only. Keys in the
+  menus' shortcuts keep their usual names (Ctrl+C). The message box's "OK" stays "OK", as the
+  program's own box has it.
 -->
 <TS version="2.1" language="sr_Latn">
 <context>
@@ -56,10 +57,6 @@
     <message>
         <source>&amp;Copy</source>
         <translation>&amp;Kopiraj</translation>
-    </message>
-    <message>
-        <source>Copy &amp;Link Location</source>
-        <translation>Kopiraj &amp;adresu veze</translation>
     </message>
     <message>
         <source>&amp;Paste</source>

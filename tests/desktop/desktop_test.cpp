@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
+#include <QTextEdit>
 #include <QtTest>
 #include <memory>
 
@@ -56,6 +56,15 @@ class DesktopTest : public QObject {
         field.setReadOnly(readOnly);
         const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
         QCOMPARE(ItemTexts(*menu), items);
+    }
+
+    void selectableTextMenuIsSerbian() {
+        // Selectable labels (a message box's text) build their menu as a text view does.
+        QTextEdit text(QStringLiteral("GRESKA"));
+        text.setTextInteractionFlags(Qt::TextSelectableByMouse);
+        const std::unique_ptr<QMenu> menu(text.createStandardContextMenu());
+        QCOMPARE(ItemTexts(*menu),
+                 (QStringList{QStringLiteral("&Kopiraj"), QStringLiteral("Izaberi sve")}));
     }
 
     void messageBoxButtonStaysOk() {
