@@ -1,13 +1,20 @@
-// Nebokal's entry: the application object, its title, the four windows in their fixed order and
-// the message loop. Only the launcher window is shown at first.
-#include <QIcon>
-
+// Nebokal's entry: the command line, then the application object, its resources, its title, the
+// four windows in their fixed order and the message loop. Only the launcher window is shown at
+// first.
+#include "commandline.h"
 #include "forms/startup.h"
 #include "platform/application.h"
+#include "resources/desktop.h"
 
 int main(int argc, char* argv[]) {
+    // The ordinary start has no arguments and goes straight to the windows.
+    if (argc > 1) {
+        if (const std::optional<int> status = nebokal::AnswerCommandLine(argc, argv)) {
+            return *status;
+        }
+    }
     nebokal::platform::Application application(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/nebokal/nebokal.ico")));
+    nebokal::InstallDesktopResources();
     nebokal::CreateWindows(application);
     return application.Run();
 }

@@ -5,12 +5,13 @@
 #include "forms/Put.h"
 #include "forms/Temp.h"
 #include "forms/mUnit.h"
+#include "resources/version.h"
 
 namespace nebokal {
 
 void CreateWindows(platform::Application& application) {
     application.SetTitle(QStringLiteral("Nebokal"));
-    application.setApplicationVersion(QStringLiteral("1.0.0.0"));
+    application.setApplicationVersion(QString::fromLatin1(kVersion));
     frmMain = application.CreateForm<TfrmMain>();
     frmTemp = application.CreateForm<TfrmTemp>();
     frmPut = application.CreateForm<TfrmPut>();

@@ -6,9 +6,13 @@
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config python3 qt6-base-dev fonts-liberation)
+# lrelease and Qt's CMake functions for it, for the translation of Qt's own texts.
+packages+=(qt6-l10n-tools qt6-tools-dev)
 if [[ "${1:-build}" == test ]]; then
     packages+=(libgtest-dev libbenchmark-dev libmpfr-dev xvfb xauth openbox
         desktop-file-utils appstream binutils-mingw-w64-x86-64 clang libclang-rt-14-dev)
+    # The package checks: Debian's checker, the manual page, the window class, Wayland.
+    packages+=(lintian man-db groff-base x11-utils qt6-wayland weston)
 elif [[ "${1:-build}" == perf ]]; then
     packages+=(xvfb xauth openbox x11-utils libx11-dev libbenchmark-dev valgrind)
 elif [[ "${1:-build}" == screenshots ]]; then

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree, unpacks it into a throwaway root and compares its
-# file list and dependencies with what the program needs.
+# file list, maintainer and dependencies with what the program needs. The package and the root
+# stay in WORK_DIR for the checks that follow.
 # Usage: check_deb.sh BUILD_DIR WORK_DIR EXPECTED_FILE_LIST
 set -euo pipefail
 build=$1 work=$2 expected=$3
@@ -28,5 +29,10 @@ for needed in fonts-liberation libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 
         exit 1
     fi
 done
+[[ $(dpkg-deb -f "$deb" Maintainer) == "Nebokal developers <dev@nebokal.rs>" ]] ||
+    { echo "Maintainer is $(dpkg-deb -f "$deb" Maintainer)" >&2; exit 1; }
+[[ $(dpkg-deb -f "$deb" Recommends) == qt6-wayland ]] ||
+    { echo "Recommends is '$(dpkg-deb -f "$deb" Recommends)', not qt6-wayland" >&2; exit 1; }
 [[ -x "$work/root/usr/bin/nebokal" ]]
+ln -sf "$(basename "$deb")" "$work/out/nebokal.deb"
 echo "package $(basename "$deb") holds $(wc -l <"$work/files.txt") files; Depends: $depends"

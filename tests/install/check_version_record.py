@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Compiles the Windows resource script with the MinGW-w64 resource compiler and checks the
 compiled record: the version fields, the string table, the translation and the single icon image.
+The script is generated from the project's version, which the record must carry.
 
-Usage: check_version_record.py WINDRES RC_FILE OUT_RES
+Usage: check_version_record.py WINDRES RC_FILE OUT_RES VERSION
 """
 import os
 import struct
@@ -12,15 +13,17 @@ import sys
 RT_ICON, RT_GROUP_ICON, RT_VERSION = 3, 14, 16
 FIXED_SIGNATURE = 0xFEEF04BD
 
-EXPECTED_STRINGS = {
-    "FileDescription": "",
-    "FileVersion": "1.0.0.0",
-    "InternalName": "",
-    "LegalTrademarks": "",
-    "ProductName": "Nebokal",
-    "ProductVersion": "1.0.0.0",
-    "Comments": "",
-}
+
+def expected_strings(version):
+    return {
+        "FileDescription": "",
+        "FileVersion": version,
+        "InternalName": "",
+        "LegalTrademarks": "",
+        "ProductName": "Nebokal",
+        "ProductVersion": version,
+        "Comments": "",
+    }
 
 
 def align4(n):
@@ -78,7 +81,10 @@ def check(condition, message):
 
 
 def main():
-    windres, rc, out = sys.argv[1:4]
+    windres, rc, out, version = sys.argv[1:5]
+    parts = [int(p) for p in version.split(".")]
+    check(len(parts) == 4, f"version {version} has not four parts")
+    packed = ((parts[0] << 16) | parts[1], (parts[2] << 16) | parts[3])
     # The system C preprocessor is enough: the script includes no header.
     subprocess.run([windres, "--preprocessor=cpp", "-O", "res", os.path.basename(rc), "-o",
                     os.path.abspath(out)], check=True, cwd=os.path.dirname(os.path.abspath(rc)))
@@ -92,8 +98,8 @@ def main():
     (signature, _, file_ms, file_ls, product_ms, product_ls, flags_mask, flags, os_, type_,
      subtype, _, _) = struct.unpack("<13I", fixed)
     check(signature == FIXED_SIGNATURE, "no fixed file information")
-    check((file_ms, file_ls) == (0x00010000, 0), "file version is not 1.0.0.0")
-    check((product_ms, product_ls) == (0x00010000, 0), "product version is not 1.0.0.0")
+    check((file_ms, file_ls) == packed, f"file version is not {version}")
+    check((product_ms, product_ls) == packed, f"product version is not {version}")
     check(flags & flags_mask == 0, f"file flags {flags:#x}")
     check(os_ == 0x4, f"operating system {os_:#x}, not 32-bit Windows")
     check(type_ == 0x1 and subtype == 0, f"file type {type_:#x}, not an application")
@@ -103,7 +109,7 @@ def main():
     tables = blocks["StringFileInfo"][3]
     check([t[0] for t in tables] == ["040904E4"], f"string tables {[t[0] for t in tables]}")
     strings = {s[0]: s[1].decode("utf-16-le").rstrip("\0") for s in tables[0][3]}
-    check(strings == EXPECTED_STRINGS, f"strings {strings}")
+    check(strings == expected_strings(version), f"strings {strings}")
     translation = blocks["VarFileInfo"][3]
     check([v[0] for v in translation] == ["Translation"], "no translation")
     check(struct.unpack("<HH", translation[0][1]) == (0x0409, 0x04E4),
@@ -124,7 +130,7 @@ def main():
           f"icon bitmap {header}")
     check(header[9] in (0, 256), f"palette of {header[9]} colours")
 
-    print("version record 1.0.0.0, Nebokal, 0x0409/0x04E4, one 32x32 256-colour icon: ok")
+    print(f"version record {version}, Nebokal, 0x0409/0x04E4, one 32x32 256-colour icon: ok")
 
 
 if __name__ == "__main__":

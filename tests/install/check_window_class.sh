@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Starts a built or installed program under a private X server (Xvfb) and checks that its
+# launcher window's WM_CLASS carries the class that the desktop entry's StartupWMClass names, so
+# that docks and task bars match the windows to the entry and its icon.
+# Usage: check_window_class.sh PROGRAM DESKTOP_ENTRY
+set -euo pipefail
+program=$1 entry=$2
+if [[ -z ${NEBOKAL_IN_XVFB:-} ]]; then
+    exec env NEBOKAL_IN_XVFB=1 xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" \
+        bash "$0" "$@"
+fi
+work=$(mktemp -d)
+mkdir -m 0700 "$work/runtime"
+env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 \
+    "$program" >"$work/log" 2>&1 &
+pid=$!
+trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
+
+window=
+for _ in $(seq 100); do
+    # Qt's hidden leader window bears the title too, but no class: "Nebokal": ()
+    window=$(xwininfo -root -tree | awk '$2 == "\"Nebokal\":" && $3 != "()" { print $1; exit }')
+    [[ -n $window ]] && break
+    sleep 0.1
+done
+if [[ -z $window ]]; then
+    echo "no window titled Nebokal appeared" >&2
+    cat "$work/log" >&2
+    exit 1
+fi
+# WM_CLASS(STRING) = "instance", "class"
+class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+wanted=$(sed -n 's/^StartupWMClass=//p' "$entry")
+if [[ -z $wanted ]]; then
+    echo "the desktop entry $entry has no StartupWMClass" >&2
+    exit 1
+fi
+if [[ $class != "$wanted" ]]; then
+    echo "WM_CLASS class is '$class', the desktop entry's StartupWMClass '$wanted'" >&2
+    xprop -id "$window" WM_CLASS >&2
+    exit 1
+fi
+echo "window $window: $(xprop -id "$window" WM_CLASS); StartupWMClass=$wanted"
