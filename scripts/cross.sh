@@ -7,11 +7,11 @@
 #                              the core and its tests (no Qt 6 for Windows here, so no windows;
 #                              no MPFR, so the MPFR comparisons report themselves skipped)
 # Installs every package it needs (as root), builds into build-<platform>/ and prints the times.
-# NEBOKAL_CROSS_CASES sets the random cases per comparison (default 20000: emulation is slow).
+# NEBOKAL_CROSS_CASES sets the random cases per comparison (default 100000, as natively).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 platform=${1:?usage: scripts/cross.sh aarch64|windows}
-cases=${NEBOKAL_CROSS_CASES:-20000}
+cases=${NEBOKAL_CROSS_CASES:-100000}
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/nebokal
 
 install_missing() {
@@ -75,7 +75,7 @@ echo "== packages ready: $(elapsed "$start")"
 
 build=build-$platform
 configured=$(seconds)
-cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DNEBOKAL_BUILD_TESTS=ON -DNEBOKAL_WERROR=ON -DNEBOKAL_RANDOM_CASES="$cases" "${extra[@]}"
 cmake --build "$build" -j2
 echo "== build ($platform): $(elapsed "$configured")"

@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config python3 qt6-base-dev fonts-liberation)
 if [[ "${1:-build}" == test ]]; then
     packages+=(libgtest-dev libbenchmark-dev libmpfr-dev xvfb xauth openbox
-        desktop-file-utils appstream binutils-mingw-w64-x86-64 clang libclang-rt-14-dev)
+        desktop-file-utils appstream binutils-mingw-w64-x86-64 clang libclang-rt-14-dev locales)
 elif [[ "${1:-build}" == perf ]]; then
     packages+=(xvfb xauth openbox x11-utils libx11-dev libbenchmark-dev valgrind)
 elif [[ "${1:-build}" == screenshots ]]; then
@@ -30,4 +30,16 @@ if ((${#missing[@]})); then
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# The locale test of the core needs a locale whose decimal point is ','; without one it reports
+# itself skipped.
+if [[ "${1:-build}" == test ]] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+    if [[ $(id -u) -eq 0 ]]; then
+        echo "Generating the de_DE.UTF-8 locale"
+        grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null || echo 'de_DE.UTF-8 UTF-8' >>/etc/locale.gen
+        locale-gen >/dev/null
+    else
+        echo "No de_DE.UTF-8 locale (run as root to generate it); the locale test will be skipped." >&2
+    fi
 fi

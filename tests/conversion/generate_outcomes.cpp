@@ -45,18 +45,32 @@ Entry FromParts(std::mt19937_64& rng, std::string sign, std::string integer, std
                 bool point, std::string exponent, int index) {
     Entry e;
     e.index = index;
-    e.text = sign + integer + (point ? "." : "") + fraction;
-    std::string plain = (sign == "-" ? "-" : "") + ("0" + integer) + "." + fraction + "0";
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string&&.
+    e.text = sign;
+    e.text += integer;
+    e.text += point ? "." : "";
+    e.text += fraction;
+    std::string plain = sign == "-" ? "-" : "";
+    plain += '0';
+    plain += integer;
+    plain += '.';
+    plain += fraction;
+    plain += '0';
     if (!exponent.empty()) {
-        e.text += (rng() % 2 ? "e" : "E") + exponent;
-        plain += "e" + exponent + (exponent.back() == '+' || exponent.back() == '-' ? "0" : "");
+        e.text += rng() % 2 ? 'e' : 'E';
+        e.text += exponent;
+        plain += 'e';
+        plain += exponent;
+        plain += exponent.back() == '+' || exponent.back() == '-' ? "0" : "";
     }
     e.plain = plain;
     return e;
 }
 
 std::string Exponent(long value) {
-    return value < 0 ? "-" + std::to_string(-value) : std::to_string(value);
+    std::string text = value < 0 ? "-" : "";
+    text += std::to_string(value < 0 ? -value : value);
+    return text;
 }
 
 Entry RandomFileEntry(std::mt19937_64& rng) {

@@ -37,9 +37,14 @@ inline std::string RandomEntry(std::mt19937_64& rng) {
             break;
     }
     const long exponent = target - static_cast<long>(point);
-    std::string text =
-        (rng() % 2 ? "-" : "") + digits.substr(0, point) + "." + digits.substr(point);
-    return text + "e" + std::to_string(exponent);
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string&&.
+    std::string text = rng() % 2 ? "-" : "";
+    text += digits.substr(0, point);
+    text += '.';
+    text += digits.substr(point);
+    text += 'e';
+    text += std::to_string(exponent);
+    return text;
 }
 
 // A random finite value of either sign; denormals and the top binades are weighted in.
