@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,7 @@ TEST(Locale, ACommaLocaleChangesNoReadingAndNoText) {
                "and German_Germany.1252); scripts/deps.sh test generates de_DE.UTF-8";
     }
     SCOPED_TRACE(chosen);
+    std::cout << "C locale with a ',' decimal point: " << chosen << "\n";
     const std::vector<Reading> commaReadings = ReadAll();
     const std::vector<std::string> commaTexts = CalculateAll();
     std::setlocale(LC_ALL, "C");
