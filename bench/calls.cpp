@@ -32,11 +32,16 @@ int main(int argc, char** argv) {
     const nebokal::Extended nine = 9;
     for (long i = 0; i < count; ++i) {
         if (std::strcmp(kind, "temperature") == 0) {
-            sink = sink +
-                   nebokal::CalculateTemperature("100", nebokal::kFahrenheit, '.').texts[0].size();
-        } else if (std::strcmp(kind, "distance") == 0) {
             sink =
-                sink + nebokal::CalculateDistance("4.2", nebokal::kLightYear, '.').texts[0].size();
+                sink + nebokal::CalculateTemperature(
+                           "100", nebokal::ScaleIndex(nebokal::TemperatureScale::kFahrenheit), '.')
+                           .texts[0]
+                           .size();
+        } else if (std::strcmp(kind, "distance") == 0) {
+            sink = sink + nebokal::CalculateDistance(
+                              "4.2", nebokal::UnitIndex(nebokal::DistanceUnit::kLightYear), '.')
+                              .texts[0]
+                              .size();
         } else if (std::strcmp(kind, "read") == 0) {
             sink = sink + (nebokal::ReadEntryNumber("100", '.') ? 1 : 0);
         } else if (std::strcmp(kind, "step") == 0) {

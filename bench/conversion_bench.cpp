@@ -13,14 +13,16 @@ namespace {
 
 void BM_CalculateTemperature(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(nebokal::CalculateTemperature("100", nebokal::kFahrenheit, '.'));
+        benchmark::DoNotOptimize(nebokal::CalculateTemperature(
+            "100", nebokal::ScaleIndex(nebokal::TemperatureScale::kFahrenheit), '.'));
     }
 }
 BENCHMARK(BM_CalculateTemperature);
 
 void BM_CalculateDistance(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(nebokal::CalculateDistance("4.2", nebokal::kLightYear, '.'));
+        benchmark::DoNotOptimize(nebokal::CalculateDistance(
+            "4.2", nebokal::UnitIndex(nebokal::DistanceUnit::kLightYear), '.'));
     }
 }
 BENCHMARK(BM_CalculateDistance);

@@ -36,7 +36,7 @@ std::string DistanceText(Extended value, char separator) {
 }
 
 ConversionOutcome CalculateDistance(std::string_view entry, int unitIndex, char decimalSeparator) {
-    if (unitIndex < 0 || unitIndex > 3) {
+    if (unitIndex < 0 || unitIndex >= kDistanceUnitCount) {
         throw std::invalid_argument("distance unit index outside 0-3");
     }
     const EntryNumber x = ReadEntryNumber(entry, decimalSeparator);

@@ -14,7 +14,7 @@ bool IsDigit(char c) {
 constexpr std::size_t kUnderflowMargin = 5000;
 
 // Whether the decimal number written by digits is larger than limit.
-bool DigitCountAbove(std::string_view digits, std::size_t limit) {
+bool ExceedsLimit(std::string_view digits, std::size_t limit) {
     const std::size_t first = digits.find_first_not_of('0');
     if (first == std::string_view::npos) {
         return false;
@@ -31,6 +31,10 @@ bool DigitCountAbove(std::string_view digits, std::size_t limit) {
 
 // Shapes that fit here are read without touching the heap.
 constexpr std::size_t kShortText = 96;
+
+// What Normalize writes besides the digits: a '-', the '0' before the integer digits, the '.',
+// the 'e', the exponent's sign and the '0' before the exponent digits.
+constexpr std::size_t kNormalizedExtra = 6;
 
 template <typename Out>
 void Normalize(Out& out, bool negative, std::string_view integer, std::string_view fraction,
@@ -123,12 +127,13 @@ EntryNumber ReadEntryNumber(std::string_view text, char separator) {
 
     // A negative exponent beyond every digit of the text by more than the whole range leaves
     // nothing of the value; it is not handed on, so no exponent of any length can overflow there.
-    if (exponentSign == '-' && DigitCountAbove(exponent, text.size() + kUnderflowMargin)) {
+    if (exponentSign == '-' && ExceedsLimit(exponent, text.size() + kUnderflowMargin)) {
         return {negative ? ext::Negate(Extended{0}) : Extended{0}, EntryError::kNone};
     }
 
     // A lone separator reads as 0; the "0" written before the digits covers it.
-    const std::size_t length = integer.size() + fraction.size() + exponent.size() + 8;
+    const std::size_t length =
+        integer.size() + fraction.size() + exponent.size() + kNormalizedExtra;
     const char* normalized;
     ShortBuffer small;
     std::string large;

@@ -1,31 +1,67 @@
-// The native backend's reading and digit generation, on glibc and the standard library.
+// The native backend's reading and digit generation: the exact decimal reader with a shortcut for
+// short entries, and the standard library's to_chars. No C runtime locale is consulted.
 #include "conversion/extended_native.h"
 
-#include <locale.h>
 #include <algorithm>
-#include <cerrno>
+#include <array>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
+
+#include "conversion/decimal_reader.h"
 
 namespace nebokal::native_backend {
 namespace {
 
-// glibc's strtold rounds correctly for any length of input; a private "C" locale keeps the
-// program's regional settings from changing what '.' means to it.
-locale_t CLocale() {
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return locale;
+// Up to 19 digits fit a 64-bit integer exactly, and every power of ten up to 10^27 (5^27 < 2^64)
+// is exact in the 64-bit significand: then one multiplication or division, rounded once by the
+// hardware, is the correctly rounded value, and no denormal or overflow can occur.
+constexpr std::size_t kShortcutDigits = 19;
+constexpr long long kShortcutPower = 27;
+
+constexpr std::array<Extended, kShortcutPower + 1> PowersOfTen() {
+    std::array<Extended, kShortcutPower + 1> powers{};
+    Extended p = 1;
+    for (Extended& power : powers) {
+        power = p;
+        p *= 10;
+    }
+    return powers;
+}
+constexpr std::array<Extended, kShortcutPower + 1> kPowersOfTen = PowersOfTen();
+
+// The x87 layout in memory: the significand, then the sign and the biased exponent.
+Extended FromBits(const ExtendedBits& bits) {
+    unsigned char bytes[sizeof(Extended)] = {};
+    std::memcpy(bytes, &bits.significand, sizeof bits.significand);
+    std::memcpy(bytes + sizeof bits.significand, &bits.signExponent, sizeof bits.signExponent);
+    Extended value;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
 }
 
 }  // namespace
 
 Extended ReadDecimal(const char* text, bool* overflow) {
-    const int savedErrno = errno;
-    errno = 0;
-    const Extended value = strtold_l(text, nullptr, CLocale());
-    *overflow = errno == ERANGE && std::isinf(value);
-    errno = savedErrno;
-    return value;
+    *overflow = false;
+    const DecimalNumber number = ParseDecimal(text);
+    const SignificantDecimal s = Significant(number);
+    const std::size_t count = s.integer.size() + s.fraction.size();
+    if (count <= kShortcutDigits && s.exponent >= -kShortcutPower && s.exponent <= kShortcutPower) {
+        std::uint64_t digits = 0;
+        for (const std::string_view part : {s.integer, s.fraction}) {
+            for (const char c : part) {
+                digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            }
+        }
+        const Extended exact = static_cast<Extended>(digits);
+        const Extended power = kPowersOfTen[static_cast<std::size_t>(std::abs(s.exponent))];
+        const Extended value = s.exponent >= 0 ? exact * power : exact / power;
+        return number.negative ? -value : value;
+    }
+    const ExtendedBits bits = ReadDecimalBits(text);
+    *overflow = bits.overflow;
+    return FromBits(bits);
 }
 
 int SignificantDigits(Extended magnitude, char* out) {

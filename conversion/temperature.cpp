@@ -12,18 +12,20 @@ constexpr int kTextDecimals = 2;
 }  // namespace
 
 Extended TempToCelsius(Extended x, int scaleIndex) {
-    switch (scaleIndex) {
-        case kKelvin:
-            return ext::Sub(x, 273);
-        case kCelsius:
-            return x;
-        case kFahrenheit:
-            return ext::Div(ext::Mul(ext::Sub(x, 32), 5), 9);
-        case kReaumur:
-            return ext::Div(ext::Mul(x, 5), 4);
-        default:
-            throw std::invalid_argument("temperature scale index outside 0-3");
+    if (scaleIndex < 0 || scaleIndex >= kTemperatureScaleCount) {
+        throw std::invalid_argument("temperature scale index outside 0-3");
     }
+    switch (static_cast<TemperatureScale>(scaleIndex)) {
+        case TemperatureScale::kKelvin:
+            return ext::Sub(x, 273);
+        case TemperatureScale::kCelsius:
+            return x;
+        case TemperatureScale::kFahrenheit:
+            return ext::Div(ext::Mul(ext::Sub(x, 32), 5), 9);
+        case TemperatureScale::kReaumur:
+            return ext::Div(ext::Mul(x, 5), 4);
+    }
+    throw std::invalid_argument("temperature scale index outside 0-3");
 }
 
 std::array<Extended, 4> CelsiusToScales(Extended c) {
@@ -72,7 +74,7 @@ std::string TemperatureText(Extended value, char separator) {
 
 ConversionOutcome CalculateTemperature(std::string_view entry, int scaleIndex,
                                        char decimalSeparator) {
-    if (scaleIndex < 0 || scaleIndex > 3) {
+    if (scaleIndex < 0 || scaleIndex >= kTemperatureScaleCount) {
         throw std::invalid_argument("temperature scale index outside 0-3");
     }
     const EntryNumber x = ReadEntryNumber(entry, decimalSeparator);

@@ -4,6 +4,7 @@
 //   - a message comes exactly when the entry is rejected, and then every text is "0";
 //   - EOverflow comes only from an entry in AU, light-years or parsecs at the top of the range
 //     (about 8e4923, 1.26e4919 and 3.9e4918 and above), never from kilometres;
+//   - every value is the one MPFR, set up as the 80-bit format, gives for the same product;
 //   - no text shows INF or NAN, and each text is an accepted entry that reads back within half a
 //     unit of its last digit of the value it shows.
 #include <algorithm>
@@ -11,8 +12,8 @@
 #include <stdexcept>
 
 #include "conversion/distance.h"
-#include "fuzz/input.h"
-#include "fuzz/properties.h"
+#include "input.h"
+#include "properties.h"
 
 using namespace nebokal;
 using namespace nebokal::fuzzing;
@@ -22,8 +23,12 @@ namespace {
 // Both layouts keep at most six significant digits.
 constexpr int kLayoutPrecision = 6;
 
-// Entries below these in magnitude never overflow; a kilometre entry never does.
-constexpr long double kOverflowFloor[4] = {INFINITY, 7.9e4923L, 1.25e4919L, 3.8e4918L};
+// Entries below these in magnitude never overflow (7.9e4923 AU, 1.25e4919 light-years and
+// 3.8e4918 parsecs); a kilometre entry never does.
+const std::optional<testing::X87> kOverflowFloor[4] = {
+    std::nullopt, testing::HexFloat("0xe.42768e1b85f22cap+16353"),
+    testing::HexFloat("0xe.c96440ebeed5892p+16337"),
+    testing::HexFloat("0x8.fd84a25a3300ce4p+16336")};
 
 }  // namespace
 
@@ -53,6 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < 4; ++i) {
         const Extended value =
             static_cast<int>(i) == call.index ? x.value : ext::Mul(x.value, row[i]);
+        if (static_cast<int>(i) != call.index) {
+            RequireSameAsReference(value,
+                                   testing::ReferenceOperation(mpfr_mul, testing::Bits(x.value),
+                                                               testing::Bits(row[i])),
+                                   "product");
+        }
         CheckResultText(outcome.texts[i], value, call.separator, kLayoutPrecision);
     }
     return 0;

@@ -4,8 +4,6 @@
 // fuzzer reports with the input.
 #pragma once
 
-#include <mpfr.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -20,7 +18,10 @@
 #include "conversion/entry.h"
 #include "conversion/extended.h"
 #include "conversion/outcome.h"
-#include "fuzz/input.h"
+#include "input.h"
+#include "support/bridge.h"
+#include "support/mpfr80.h"
+#include "support/x87.h"
 
 namespace nebokal::fuzzing {
 
@@ -43,9 +44,19 @@ inline bool ContainsInfOrNan(std::string_view text) {
     return upper.find("INF") != std::string::npos || upper.find("NAN") != std::string::npos;
 }
 
-// The value exactly, in MPFR, by way of the bridge to the x87 long double that fuzz builds have.
+// The value exactly, in MPFR.
 inline void ExactValue(mpfr_t out, Extended v) {
-    mpfr_set_ld(out, ext::ToNative(v), MPFR_RNDN);
+    testing::SetX87(out, testing::Bits(v));
+}
+
+// The value a calculation should have produced, worked out again by MPFR as the 80-bit format;
+// the code under test and the reference must agree bit for bit.
+inline void RequireSameAsReference(Extended ours, const std::optional<testing::X87>& reference,
+                                   const std::string& what) {
+    Require(reference.has_value(), what + ": MPFR overflows where the calculation did not");
+    Require(testing::Bits(ours) == *reference,
+            what + ": " + testing::Describe(testing::Bits(ours)) + " but MPFR gives " +
+                testing::Describe(*reference));
 }
 
 // The result text is an accepted entry, and its reading lies within half a unit of its last
@@ -115,10 +126,11 @@ inline void CheckResultText(const std::string& text, Extended value, char separa
 
 // Runs a calculation and checks how it may fail: an index outside 0-3 throws
 // std::invalid_argument and nothing else, and EOverflow comes only for an entry of at least
-// overflowFloor in magnitude. Returns the outcome, or nothing when the calculation threw.
+// overflowFloor in magnitude (never, without one). Returns the outcome, or nothing when the
+// calculation threw.
 template <typename Calculate>
 std::optional<ConversionOutcome> RunChecked(const Call& call, Calculate calculate,
-                                            long double overflowFloor) {
+                                            std::optional<testing::X87> overflowFloor) {
     try {
         std::optional<ConversionOutcome> outcome =
             calculate(call.entry, call.index, call.separator);
@@ -128,7 +140,7 @@ std::optional<ConversionOutcome> RunChecked(const Call& call, Calculate calculat
         Require(call.index < 0 || call.index > 3, "invalid_argument for a valid index");
     } catch (const EOverflow&) {
         const EntryNumber x = ReadEntryNumber(call.entry, call.separator);
-        Require(x && std::fabs(ext::ToNative(x.value)) >= overflowFloor,
+        Require(x && overflowFloor && !ext::Less(ext::Abs(x.value), testing::Value(*overflowFloor)),
                 "EOverflow for a small entry: " + std::string(call.entry));
     }
     return std::nullopt;

@@ -1,14 +1,12 @@
 // Fuzzes the reading of an entry. Beyond no crash, no undefined behaviour and no leak:
 //   - an accepted entry reads as MPFR's correctly rounded reading of the same number;
 //   - spaces around it and the other separator (with the other separator given) change nothing.
-#include <mpfr.h>
-
-#include <cstring>
+#include <optional>
 #include <string>
 
 #include "conversion/entry.h"
-#include "fuzz/input.h"
-#include "fuzz/properties.h"
+#include "input.h"
+#include "properties.h"
 
 using namespace nebokal;
 using namespace nebokal::fuzzing;
@@ -16,13 +14,12 @@ using namespace nebokal::fuzzing;
 namespace {
 
 bool SameBits(Extended a, Extended b) {
-    const long double x = ext::ToNative(a);
-    const long double y = ext::ToNative(b);
-    return std::memcmp(&x, &y, 10) == 0;
+    return testing::Bits(a) == testing::Bits(b);
 }
 
-// MPFR's reading of an accepted entry, rounded once to the 80-bit format.
-long double ReferenceReading(std::string text, char separator, bool* overflow) {
+// MPFR's reading of an accepted entry, rounded once to the 80-bit format; nothing where it is
+// out of range.
+std::optional<testing::X87> ReferenceReading(std::string text, char separator) {
     for (char& c : text) {
         if (c == separator) {
             c = '.';
@@ -51,22 +48,7 @@ long double ReferenceReading(std::string text, char separator, bool* overflow) {
         exponent.size() - significant > 6) {
         exponent = "-1000000";
     }
-    const std::string number = mantissa + "e" + exponent;
-    const mpfr_exp_t emin = mpfr_get_emin();
-    const mpfr_exp_t emax = mpfr_get_emax();
-    mpfr_set_emin(-16444);
-    mpfr_set_emax(16384);
-    mpfr_t x;
-    mpfr_init2(x, 64);
-    int inexact = mpfr_strtofr(x, number.c_str(), nullptr, 10, MPFR_RNDN);
-    inexact = mpfr_check_range(x, inexact, MPFR_RNDN);
-    mpfr_subnormalize(x, inexact, MPFR_RNDN);
-    *overflow = mpfr_inf_p(x) != 0;
-    const long double value = mpfr_get_ld(x, MPFR_RNDN);
-    mpfr_clear(x);
-    mpfr_set_emin(emin);
-    mpfr_set_emax(emax);
-    return value;
+    return testing::ReferenceRead(mantissa + "e" + exponent);
 }
 
 }  // namespace
@@ -82,12 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string text(call.entry);
     if (text.size() <= 200) {  // MPFR's reading of long texts is slow and checked elsewhere
-        bool overflow = false;
-        const long double reference = ReferenceReading(text, call.separator, &overflow);
-        Require(!overflow, "accepted although out of range: " + text);
-        const long double ours = ext::ToNative(n.value);
-        Require(std::memcmp(&ours, &reference, 10) == 0 || (ours == 0 && reference == 0),
-                "reading differs from MPFR: " + text);
+        const std::optional<testing::X87> reference = ReferenceReading(text, call.separator);
+        Require(reference.has_value(), "accepted although out of range: " + text);
+        Require(testing::Bits(n.value) == *reference, "reading differs from MPFR: " + text);
     }
     const EntryNumber spaced = ReadEntryNumber("  " + text + "  ", call.separator);
     Require(spaced && SameBits(spaced.value, n.value), "spaces change the reading: " + text);

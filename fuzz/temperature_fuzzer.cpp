@@ -6,12 +6,13 @@
 //   - EOverflow comes only for entries of 1e4931 and above in magnitude;
 //   - no text shows INF or NAN, and each text is an accepted entry that reads back within half a
 //     unit of its last digit of the value it shows.
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
 #include "conversion/temperature.h"
-#include "fuzz/input.h"
-#include "fuzz/properties.h"
+#include "input.h"
+#include "properties.h"
 
 using namespace nebokal;
 using namespace nebokal::fuzzing;
@@ -21,8 +22,41 @@ namespace {
 // Both layouts keep at most six significant digits.
 constexpr int kLayoutPrecision = 6;
 
-// Entries below this in magnitude never overflow in any scale.
-constexpr long double kOverflowFloor = 1e4931L;
+// Entries below this in magnitude (1e4931) never overflow in any scale.
+const testing::X87 kOverflowFloor = testing::HexFloat("0xa.c23c22116cbf8a4p+16377");
+
+// The calculation's steps again in MPFR; nothing where a step overflows.
+std::optional<testing::X87> Step(testing::Operation op, const std::optional<testing::X87>& a,
+                                 int b) {
+    if (!a) {
+        return std::nullopt;
+    }
+    return testing::ReferenceOperation(op, *a, testing::Bits(Extended(b)));
+}
+
+void RequireReferenceValues(Extended x, int index, const std::array<Extended, 4>& values) {
+    const std::optional<testing::X87> in = testing::Bits(x);
+    std::optional<testing::X87> c;
+    switch (index) {
+        case 0:
+            c = Step(mpfr_sub, in, 273);
+            break;
+        case 1:
+            c = in;
+            break;
+        case 2:
+            c = Step(mpfr_div, Step(mpfr_mul, Step(mpfr_sub, in, 32), 5), 9);
+            break;
+        default:
+            c = Step(mpfr_div, Step(mpfr_mul, in, 5), 4);
+            break;
+    }
+    RequireSameAsReference(values[0], c, "Celsius");
+    RequireSameAsReference(values[1], Step(mpfr_add, c, 273), "Kelvin");
+    RequireSameAsReference(values[2], Step(mpfr_div, Step(mpfr_mul, c, 4), 5), "Reaumur");
+    RequireSameAsReference(values[3], Step(mpfr_add, Step(mpfr_div, Step(mpfr_mul, c, 9), 5), 32),
+                           "Fahrenheit");
+}
 
 }  // namespace
 
@@ -57,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::array<Extended, 4> values = CelsiusToScales(TempToCelsius(x.value, call.index));
+    RequireReferenceValues(x.value, call.index, values);
     for (std::size_t i = 0; i < values.size(); ++i) {
         CheckResultText(outcome.texts[i], values[i], call.separator, kLayoutPrecision);
     }

@@ -10,7 +10,7 @@ packages=(build-essential cmake ninja-build pkg-config python3 qt6-base-dev font
 packages+=(qt6-l10n-tools qt6-tools-dev)
 if [[ "${1:-build}" == test ]]; then
     packages+=(libgtest-dev libbenchmark-dev libmpfr-dev xvfb xauth openbox
-        desktop-file-utils appstream binutils-mingw-w64-x86-64 clang libclang-rt-14-dev)
+        desktop-file-utils appstream binutils-mingw-w64-x86-64 clang libclang-rt-14-dev locales)
     # The package checks: Debian's checker, the manual page, the window class, Wayland.
     packages+=(lintian man-db groff-base x11-utils qt6-wayland weston)
 elif [[ "${1:-build}" == perf ]]; then
@@ -34,4 +34,16 @@ if ((${#missing[@]})); then
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# The locale test of the core needs a locale whose decimal point is ','; without one it reports
+# itself skipped.
+if [[ "${1:-build}" == test ]] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+    if [[ $(id -u) -eq 0 ]]; then
+        echo "Generating the de_DE.UTF-8 locale"
+        grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null || echo 'de_DE.UTF-8 UTF-8' >>/etc/locale.gen
+        locale-gen >/dev/null
+    else
+        echo "No de_DE.UTF-8 locale (run as root to generate it); the locale test will be skipped." >&2
+    fi
 fi

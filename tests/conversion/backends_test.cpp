@@ -1,47 +1,37 @@
 // The two backends of the extended value side by side: the same operations on the same seeded
 // random values must give bit-identical results, the same overflows, the same readings and the
 // same digits. Denormal results, the overflow edge and exact ties are generated on purpose.
+// Built only where both backends are (x86-64 with MPFR).
 #include <gtest/gtest.h>
 
-#include <cfloat>
-#include <cmath>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <random>
 #include <string>
 
 #include "conversion/extended_mpfr.h"
 #include "conversion/extended_native.h"
-#include "tests/conversion/random_values.h"
+#include "support/bridge_mpfr.h"
+#include "support/bridge_native.h"
+#include "support/random_values.h"
+#include "support/x87.h"
 
 namespace nebokal {
 namespace {
 
 namespace native = native_backend;
 namespace viaMpfr = mpfr_backend;
+using testing::Bits;
+using testing::X87;
 
 constexpr std::uint64_t kSeed = 20261216;
 constexpr long kCases = NEBOKAL_RANDOM_CASES;
 
-std::string Hex(long double v) {
-    const viaMpfr::Extended bits = viaMpfr::FromNative(v);
-    char text[64];
-    std::snprintf(text, sizeof text, "%04x:%016llx (%.20Lg)", bits.SignExponent(),
-                  static_cast<unsigned long long>(bits.Significand()), v);
-    return text;
-}
-
-bool SameBits(viaMpfr::Extended a, long double b) {
-    const viaMpfr::Extended c = viaMpfr::FromNative(b);
-    return a.Significand() == c.Significand() && a.SignExponent() == c.SignExponent();
-}
-
 // The result of an operation, or nothing when it overflowed.
 template <typename F>
-auto Try(F f) -> std::optional<decltype(f())> {
+auto Try(F f) -> std::optional<decltype(Bits(f()))> {
     try {
-        return f();
+        return Bits(f());
     } catch (const EOverflow&) {
         return std::nullopt;
     }
@@ -49,7 +39,7 @@ auto Try(F f) -> std::optional<decltype(f())> {
 
 struct Operation {
     const char* name;
-    long double (*native)(long double, long double);
+    native::Extended (*native)(native::Extended, native::Extended);
     viaMpfr::Extended (*mpfr)(viaMpfr::Extended, viaMpfr::Extended);
 };
 
@@ -59,69 +49,75 @@ const Operation kOperations[] = {
     {"*", native::Mul, viaMpfr::Mul},
     {"/", native::Div, viaMpfr::Div},
 };
+const Operation& kAdd = kOperations[0];
+const Operation& kSub = kOperations[1];
+const Operation& kMul = kOperations[2];
+const Operation& kDiv = kOperations[3];
 
-void ExpectSameOperation(const Operation& op, long double a, long double b) {
-    const auto expected = Try([&] { return op.native(a, b); });
-    const auto got = Try([&] { return op.mpfr(viaMpfr::FromNative(a), viaMpfr::FromNative(b)); });
+void ExpectSameOperation(const Operation& op, X87 a, X87 b) {
+    const auto expected =
+        Try([&] { return op.native(testing::ToNativeBackend(a), testing::ToNativeBackend(b)); });
+    const auto got =
+        Try([&] { return op.mpfr(testing::ToMpfrBackend(a), testing::ToMpfrBackend(b)); });
     ASSERT_EQ(expected.has_value(), got.has_value())
-        << "seed " << kSeed << ": " << Hex(a) << " " << op.name << " " << Hex(b) << " overflow";
+        << "seed " << kSeed << ": " << a << " " << op.name << " " << b << " overflow";
     if (expected) {
-        ASSERT_TRUE(SameBits(*got, *expected))
-            << "seed " << kSeed << ": " << Hex(a) << " " << op.name << " " << Hex(b) << " gives "
-            << Hex(*expected) << ", MPFR " << Hex(viaMpfr::ToNative(*got));
+        ASSERT_EQ(*got, *expected) << "seed " << kSeed << ": " << a << " " << op.name << " " << b;
     }
 }
 
-void ExpectSameEverything(long double a, long double b) {
+void ExpectSameEverything(X87 a, X87 b) {
     for (const Operation& op : kOperations) {
-        if (op.native == native::Div && b == 0) {
+        if (&op == &kDiv && testing::IsZero(b)) {
             continue;  // the rules never divide by zero
         }
         ExpectSameOperation(op, a, b);
     }
-    ASSERT_EQ(viaMpfr::Less(viaMpfr::FromNative(a), viaMpfr::FromNative(b)), native::Less(a, b))
-        << Hex(a) << " < " << Hex(b);
-    ASSERT_EQ(viaMpfr::IsZeroOrDenormal(viaMpfr::FromNative(a)), native::IsZeroOrDenormal(a));
-    ASSERT_EQ(viaMpfr::SignBit(viaMpfr::FromNative(a)), native::SignBit(a));
-    ASSERT_TRUE(SameBits(viaMpfr::Abs(viaMpfr::FromNative(a)), native::Abs(a)));
-    ASSERT_TRUE(SameBits(viaMpfr::Negate(viaMpfr::FromNative(a)), native::Negate(a)));
+    const auto na = testing::ToNativeBackend(a);
+    const auto ma = testing::ToMpfrBackend(a);
+    ASSERT_EQ(viaMpfr::Less(ma, testing::ToMpfrBackend(b)),
+              native::Less(na, testing::ToNativeBackend(b)))
+        << a << " < " << b;
+    ASSERT_EQ(viaMpfr::IsZeroOrDenormal(ma), native::IsZeroOrDenormal(na));
+    ASSERT_EQ(viaMpfr::SignBit(ma), native::SignBit(na));
+    ASSERT_EQ(Bits(viaMpfr::Abs(ma)), Bits(native::Abs(na)));
+    ASSERT_EQ(Bits(viaMpfr::Negate(ma)), Bits(native::Negate(na)));
 }
 
-void ExpectSameDigits(long double v) {
-    const long double magnitude = std::fabs(v);
-    if (native::IsZeroOrDenormal(magnitude)) {
+void ExpectSameDigits(X87 v) {
+    const X87 magnitude = testing::Magnitude(v);
+    if (testing::IsZeroOrDenormal(magnitude)) {
         return;  // digits are only made of normal values
     }
     char expected[kSignificantDigits];
     char got[kSignificantDigits];
-    const int expectedExponent = native::SignificantDigits(magnitude, expected);
-    const int gotExponent = viaMpfr::SignificantDigits(viaMpfr::FromNative(magnitude), got);
+    const int expectedExponent =
+        native::SignificantDigits(testing::ToNativeBackend(magnitude), expected);
+    const int gotExponent = viaMpfr::SignificantDigits(testing::ToMpfrBackend(magnitude), got);
     ASSERT_EQ(std::string(got, kSignificantDigits), std::string(expected, kSignificantDigits))
-        << "seed " << kSeed << ": " << Hex(v);
-    ASSERT_EQ(gotExponent, expectedExponent) << Hex(v);
+        << "seed " << kSeed << ": " << v;
+    ASSERT_EQ(gotExponent, expectedExponent) << v;
 }
 
 void ExpectSameReading(const std::string& text) {
     bool expectedOverflow = false;
     bool gotOverflow = false;
-    const long double expected = native::ReadDecimal(text.c_str(), &expectedOverflow);
-    const viaMpfr::Extended got = viaMpfr::ReadDecimal(text.c_str(), &gotOverflow);
+    const X87 expected = Bits(native::ReadDecimal(text.c_str(), &expectedOverflow));
+    const X87 got = Bits(viaMpfr::ReadDecimal(text.c_str(), &gotOverflow));
     ASSERT_EQ(gotOverflow, expectedOverflow) << "seed " << kSeed << ": " << text;
     if (!expectedOverflow) {
-        ASSERT_TRUE(SameBits(got, expected))
-            << "seed " << kSeed << ": " << text << " gives " << Hex(expected) << ", MPFR "
-            << Hex(viaMpfr::ToNative(got));
+        ASSERT_EQ(got, expected) << "seed " << kSeed << ": " << text;
     }
 }
 
 TEST(Backends, RandomValuesGiveTheSameResults) {
     std::mt19937_64 rng(kSeed);
     for (long i = 0; i < kCases; ++i) {
-        const long double a = testing::RandomBits(rng);
-        long double b = testing::RandomBits(rng);
-        if (rng() % 4 == 0) {
+        const X87 a = testing::RandomBits(rng);
+        X87 b = testing::RandomBits(rng);
+        if (rng() % 4 == 0 && !testing::IsZeroOrDenormal(a) && !testing::IsZeroOrDenormal(b)) {
             // Operands of close magnitude: cancellation, and products and quotients near 1.
-            b = std::ldexp(b, std::ilogb(a) - std::ilogb(b == 0 ? 1 : b));
+            b = testing::Scaled(b, testing::Exponent(a) - testing::Exponent(b));
         }
         ExpectSameEverything(a, b);
         ExpectSameDigits(a);
@@ -133,33 +129,38 @@ TEST(Backends, TiesGoToEvenAlike) {
     for (long i = 0; i < kCases / 10; ++i) {
         // Two odd factors of 33 and 32 bits: a 64- or 65-bit product, and a 65-bit one ends in a
         // 1 just below the last kept bit, an exact tie.
-        const auto x = static_cast<long double>((rng() >> 31) | 1 | (std::uint64_t{1} << 32));
-        const auto y = static_cast<long double>((rng() >> 32) | 1 | (std::uint64_t{1} << 31));
+        const std::uint64_t x = (rng() >> 31) | 1 | (std::uint64_t{1} << 32);
+        const std::uint64_t y = (rng() >> 32) | 1 | (std::uint64_t{1} << 31);
         const int scale = static_cast<int>(rng() % 32000) - 16000;
-        ExpectSameOperation(kOperations[2], std::ldexp(x, scale), y);
+        ExpectSameOperation(kMul, testing::FromParts(false, x, scale),
+                            testing::FromParts(false, y, 0));
         // A value and half of its last place: a tie in the sum.
-        const long double a = std::ldexp(x * y, scale);
-        const long double halfUlp = std::ldexp(std::nextafter(a, LDBL_MAX) - a, -1);
-        ExpectSameOperation(kOperations[0], a, halfUlp);
-        ExpectSameOperation(kOperations[1], a, -halfUlp);
-        // Halving into the denormals leaves a tie at the last denormal place.
-        const long double tiny = std::ldexp(x, -16445 + 40 - static_cast<int>(rng() % 60));
-        ExpectSameOperation(kOperations[3], tiny, std::ldexp(1.0L, static_cast<int>(rng() % 40)));
+        const X87 a = testing::FromParts(false, (x * (y >> 1)) | testing::kIntegerBit, scale);
+        const X87 halfUlp = testing::FromParts(false, 1, testing::Exponent(a) - 64);
+        ExpectSameOperation(kAdd, a, halfUlp);
+        ExpectSameOperation(kSub, a, Negated(halfUlp));
+        // Halving into the denormals leaves a tie at the last denormal place (the value itself
+        // is an exact denormal or small normal).
+        const X87 tiny = testing::FromParts(false, x, -16445 + 40 - static_cast<int>(rng() % 41));
+        ExpectSameOperation(kDiv, tiny, testing::FromParts(false, 1, static_cast<int>(rng() % 40)));
     }
 }
 
 TEST(Backends, OverflowEdgesAlike) {
-    const long double max = LDBL_MAX;
-    const long double ulp = max - std::nextafter(max, 0.0L);
-    for (long double step : {ulp / 2, ulp / 2 + ulp / 4, ulp / 4, ulp}) {
-        ExpectSameOperation(kOperations[0], max, step);
-        ExpectSameOperation(kOperations[1], -max, step);
+    const X87 max = testing::kMaxFinite;
+    const int top = testing::Exponent(max);
+    // Half an ulp, three quarters, a quarter and a whole ulp of the largest value.
+    for (const X87 step :
+         {testing::FromParts(false, 1, top - 64), testing::FromParts(false, 3, top - 65),
+          testing::FromParts(false, 1, top - 65), testing::FromParts(false, 1, top - 63)}) {
+        ExpectSameOperation(kAdd, max, step);
+        ExpectSameOperation(kSub, Negated(max), step);
     }
-    ExpectSameOperation(kOperations[2], max, 1.0L + LDBL_EPSILON);
-    ExpectSameOperation(kOperations[2], std::ldexp(1.0L, 8192), std::ldexp(1.0L, 8191));
-    ExpectSameOperation(kOperations[3], max, 0.5L);
-    ExpectSameOperation(kOperations[3], LDBL_TRUE_MIN, 2.0L);      // the smallest tie: to 0
-    ExpectSameOperation(kOperations[3], 3 * LDBL_TRUE_MIN, 2.0L);  // to 2 denormals, even
+    ExpectSameOperation(kMul, max, testing::NextAway(testing::kOne));
+    ExpectSameOperation(kMul, testing::HexFloat("0x1p8192"), testing::HexFloat("0x1p8191"));
+    ExpectSameOperation(kDiv, max, testing::HexFloat("0x1p-1"));
+    ExpectSameOperation(kDiv, testing::kTrueMin, testing::HexFloat("0x2p0"));  // smallest tie: to 0
+    ExpectSameOperation(kDiv, testing::HexFloat("0x3p-16445"), testing::HexFloat("0x2p0"));  // to 2
     ExpectSameReading("1.18973149535723176502e4932");
     ExpectSameReading("1.18973149535723176509e4932");  // the midpoint above the largest value
     ExpectSameReading("-3.6451995318824746e-4951");

@@ -1,17 +1,23 @@
 # Compiles every source of the conversion rules with a plain compiler call, no build system flags
-# and no library but the standard one, and links them with a tiny program.
+# and no library but the standard one, and links them with a tiny program. EMULATOR runs the
+# program where it is built for another platform; STATIC links the runtime in (Windows).
 file(GLOB sources ${ROOT}/conversion/*.cpp)
 file(MAKE_DIRECTORY ${OUT})
 file(WRITE ${OUT}/probe.cpp
   "#include \"conversion/temperature.h\"\n#include \"conversion/distance.h\"\n"
   "int main() { return nebokal::CalculateTemperature(\"0\", 1, '.').texts[1] == \"273.00\" &&\n"
   "  nebokal::CalculateDistance(\"1\", 3, '.').texts[0] == \"3.08000E+13\" ? 0 : 1; }\n")
-execute_process(COMMAND ${CXX} -std=c++20 -I${ROOT} ${sources} ${OUT}/probe.cpp -o ${OUT}/probe
+set(link_flags)
+if(STATIC)
+  set(link_flags -static)
+endif()
+execute_process(COMMAND ${CXX} -std=c++20 -I${ROOT}/conversion/include ${sources} ${OUT}/probe.cpp
+                        ${link_flags} -o ${OUT}/probe.exe
                 RESULT_VARIABLE built)
 if(NOT built EQUAL 0)
   message(FATAL_ERROR "the conversion sources do not build alone")
 endif()
-execute_process(COMMAND ${OUT}/probe RESULT_VARIABLE ran)
+execute_process(COMMAND ${EMULATOR} ${OUT}/probe.exe RESULT_VARIABLE ran)
 if(NOT ran EQUAL 0)
   message(FATAL_ERROR "the conversion sources built alone give wrong results")
 endif()

@@ -3,18 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
 #include <string>
 
 #include "conversion/distance.h"
 #include "conversion/entry.h"
 #include "conversion/temperature.h"
-#include "tests/conversion/native.h"
+#include "support/bridge.h"
+#include "support/x87.h"
 
 namespace nebokal {
 namespace {
 
-using testing::E;
+using testing::Value;
 
 Extended Read(const char* text) {
     const EntryNumber n = ReadEntryNumber(text, '.');
@@ -78,16 +78,20 @@ TEST(DecimalDigits, TieAtTheEighteenthDigitGoesToEven) {
 }
 
 TEST(DecimalDigits, DenormalsAreZero) {
-    for (long double v : {LDBL_TRUE_MIN, -LDBL_TRUE_MIN, LDBL_MIN / 2}) {
-        const DecimalDigitsResult d = DecimalDigits(E(v), 6, kNoDecimalLimit);
+    const testing::X87 largestDenormal{testing::kIntegerBit - 1, 0};
+    for (const testing::X87 v :
+         {testing::kTrueMin, Negated(testing::kTrueMin), testing::HexFloat("0x1p-16383")}) {
+        SCOPED_TRACE(testing::Describe(v));
+        const DecimalDigitsResult d = DecimalDigits(Value(v), 6, kNoDecimalLimit);
         EXPECT_TRUE(d.IsZero());
         EXPECT_FALSE(d.negative);
         EXPECT_EQ(d.exponent, 0);
     }
-    EXPECT_EQ(DistanceText(E(LDBL_TRUE_MIN), '.'), "0.00000E+00");
-    EXPECT_EQ(DistanceText(E(-LDBL_MIN / 4), '.'), "0.00000E+00");
+    EXPECT_EQ(DistanceText(Value(testing::kTrueMin), '.'), "0.00000E+00");
+    EXPECT_EQ(DistanceText(Value(Negated(testing::HexFloat("0x1p-16384"))), '.'), "0.00000E+00");
+    EXPECT_EQ(DistanceText(Value(largestDenormal), '.'), "0.00000E+00");
     // The smallest normal value is not a denormal.
-    EXPECT_EQ(DistanceText(E(LDBL_MIN), '.'), "3.36210E-4932");
+    EXPECT_EQ(DistanceText(Value(testing::kMinNormal), '.'), "3.36210E-4932");
 }
 
 struct TextRow {

@@ -2,20 +2,24 @@
 #include "conversion/distance.h"
 
 #include <gtest/gtest.h>
-#include <mpfr.h>
 
-#include "tests/conversion/native.h"
-#include "tests/conversion/separator.h"
+#include "support/bridge.h"
+#include "support/separator.h"
+#include "support/x87.h"
+#if NEBOKAL_HAVE_MPFR
+#include "support/mpfr80.h"
+#endif
 
 namespace nebokal {
 namespace {
 
 using testing::kSeparators;
 using testing::WithSeparator;
+using enum DistanceUnit;
 
 struct Row {
     const char* entry;
-    int unit;
+    DistanceUnit unit;
     const char* km;
     const char* au;
     const char* lightYear;
@@ -41,10 +45,10 @@ const Row kRows[] = {
 TEST(CalculateDistance, DocumentedRowsWithBothSeparators) {
     for (char sep : kSeparators) {
         for (const Row& row : kRows) {
-            SCOPED_TRACE(std::string(row.entry) + " / unit " + std::to_string(row.unit) + " / '" +
-                         sep + "'");
+            SCOPED_TRACE(std::string(row.entry) + " / unit " + std::to_string(UnitIndex(row.unit)) +
+                         " / '" + sep + "'");
             const ConversionOutcome out =
-                CalculateDistance(WithSeparator(row.entry, sep), row.unit, sep);
+                CalculateDistance(WithSeparator(row.entry, sep), UnitIndex(row.unit), sep);
             EXPECT_FALSE(out.message.has_value());
             EXPECT_EQ(out.texts[0], WithSeparator(row.km, sep));
             EXPECT_EQ(out.texts[1], WithSeparator(row.au, sep));
@@ -69,12 +73,12 @@ TEST(CalculateDistance, RejectedEntriesGiveTheMessageAndFourZeros) {
 
 TEST(CalculateDistance, OverflowOnlyInTheFirstMultiplication) {
     // clang-format off
-    const std::pair<const char*, int> overflowing[] = {
+    const std::pair<const char*, DistanceUnit> overflowing[] = {
         {"3.9e4918",  kParsec},
         {"1.26e4919", kLightYear},
         {"8e4923",    kAstronomicalUnit},
     };
-    const std::pair<const char*, int> fitting[] = {
+    const std::pair<const char*, DistanceUnit> fitting[] = {
         {"3.8e4918",  kParsec},
         {"1.25e4919", kLightYear},
         {"7.9e4923",  kAstronomicalUnit},
@@ -83,11 +87,11 @@ TEST(CalculateDistance, OverflowOnlyInTheFirstMultiplication) {
     // clang-format on
     for (const auto& [entry, unit] : overflowing) {
         SCOPED_TRACE(entry);
-        EXPECT_THROW((void)CalculateDistance(entry, unit, '.'), EOverflow);
+        EXPECT_THROW((void)CalculateDistance(entry, UnitIndex(unit), '.'), EOverflow);
     }
     for (const auto& [entry, unit] : fitting) {
         SCOPED_TRACE(entry);
-        EXPECT_NO_THROW((void)CalculateDistance(entry, unit, '.'));
+        EXPECT_NO_THROW((void)CalculateDistance(entry, UnitIndex(unit), '.'));
     }
 }
 
@@ -100,6 +104,7 @@ TEST(CalculateDistance, UnitOutsideRangeIsAProgrammingError) {
 // Every stored factor is the extended value nearest to the number it stands for, checked with
 // MPFR at 64-bit precision (all of them are normal, well inside the exponent range).
 TEST(DistanceFactors, AreTheNearestExtendedValues) {
+#if NEBOKAL_HAVE_MPFR
     // clang-format off
     const char* kTable[4][4] = {
         {nullptr,          "1/149600000", "1/9.46e12",   "1/3.08e13"},
@@ -127,10 +132,13 @@ TEST(DistanceFactors, AreTheNearestExtendedValues) {
             } else {
                 mpfr_set_str(value, cell, 10, MPFR_RNDN);
             }
-            EXPECT_EQ(testing::N(DistanceFactors[row][col]), mpfr_get_ld(value, MPFR_RNDN));
+            EXPECT_EQ(testing::Bits(DistanceFactors[row][col]), testing::ToX87(value));
         }
     }
     mpfr_clear(value);
+#else
+    GTEST_SKIP() << "left out: needs MPFR, which this platform's build does not have";
+#endif
 }
 
 }  // namespace

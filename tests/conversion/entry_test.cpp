@@ -3,48 +3,50 @@
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
-#include <cmath>
 #include <string>
 
-#include "tests/conversion/native.h"
-#include "tests/conversion/separator.h"
+#include "support/bridge.h"
+#include "support/separator.h"
+#include "support/x87.h"
 
 namespace nebokal {
 namespace {
 
+using testing::Bits;
+using testing::HexFloat;
 using testing::kSeparators;
-using testing::N;
+using testing::Value;
 using testing::WithSeparator;
+using testing::X87;
 
 struct Accepted {
     const char* text;
-    long double value;
+    const char* value;  // the exact expected value in hexadecimal
     const char* why;
 };
 
 // clang-format off
 const Accepted kAccepted[] = {
-    {"12",            12,        "plain integer"},
-    {"  12  ",        12,        "spaces before and after"},
-    {"+12",           12,        "explicit plus"},
-    {"-12.5",         -12.5L,    "sign and fraction"},
-    {".",             0,         "a lone separator reads as 0"},
-    {"-.",            0,         "a signed lone separator too"},
-    {".5",            0.5L,      "no integer digits"},
-    {"5.",            5,         "no fraction digits"},
-    {"5e",            5,         "E without digits is exponent 0"},
-    {"5E+",           5,         "E and sign without digits"},
-    {"1e3",           1000,      "exponent"},
-    {"1E-3",          0.001L,    "negative exponent, correctly rounded"},
-    {"1e0000000005",  100000,    "leading zeros do not stop the exponent"},
-    {"1e499",         1e499L,    "the last exponent below the stop"},
-    {"1e-5000",       0,         "far below the range reads as 0"},
-    {"1e-4950",       3 * LDBL_TRUE_MIN, "a denormal, rounded to the nearest one"},
-    {"1e-4952",       0,         "below half the smallest denormal: 0"},
-    {"1.18973149535723176502e4932", LDBL_MAX, "the largest finite value"},
-    {"3.6451995318824746e-4951", LDBL_TRUE_MIN, "the smallest denormal"},
-    {"0.1",           0.1L,      "one rounding, not 1 / 10 in double"},
+    {"12",            "0xCp0",                      "plain integer"},
+    {"  12  ",        "0xCp0",                      "spaces before and after"},
+    {"+12",           "0xCp0",                      "explicit plus"},
+    {"-12.5",         "-0xC.8p0",                   "sign and fraction"},
+    {".",             "0x0p0",                      "a lone separator reads as 0"},
+    {"-.",            "-0x0p0",                     "a signed lone separator too"},
+    {".5",            "0x8p-4",                     "no integer digits"},
+    {"5.",            "0x5p0",                      "no fraction digits"},
+    {"5e",            "0x5p0",                      "E without digits is exponent 0"},
+    {"5E+",           "0x5p0",                      "E and sign without digits"},
+    {"1e3",           "0x3E8p0",                    "exponent"},
+    {"1E-3",          "0x8.3126e978d4fdf3bp-13",    "negative exponent, correctly rounded"},
+    {"1e0000000005",  "0x186A0p0",                  "leading zeros do not stop the exponent"},
+    {"1e499",         "0xc.7c265ea160544acp+1654",  "the last exponent below the stop"},
+    {"1e-5000",       "0x0p0",                      "far below the range reads as 0"},
+    {"1e-4950",       "0x3p-16445",                 "a denormal, rounded to the nearest one"},
+    {"1e-4952",       "0x0p0",                      "below half the smallest denormal: 0"},
+    {"1.18973149535723176502e4932", "0xFFFFFFFFFFFFFFFFp16320", "the largest finite value"},
+    {"3.6451995318824746e-4951",    "0x1p-16445",               "the smallest denormal"},
+    {"0.1",           "0xc.ccccccccccccccdp-7",     "one rounding, not 1 / 10 in double"},
 };
 // clang-format on
 
@@ -54,15 +56,20 @@ TEST(ReadEntryNumber, AcceptedWithBothSeparators) {
             SCOPED_TRACE(std::string(row.text) + " / '" + sep + "': " + row.why);
             const EntryNumber n = ReadEntryNumber(WithSeparator(row.text, sep), sep);
             ASSERT_TRUE(n);
-            EXPECT_EQ(N(n.value), row.value);
+            EXPECT_EQ(testing::Describe(Bits(n.value)), testing::Describe(HexFloat(row.value)));
         }
     }
+}
+
+TEST(ReadEntryNumber, TheTableSpeaksOfTheFormatsEdges) {
+    EXPECT_EQ(HexFloat("0xFFFFFFFFFFFFFFFFp16320"), testing::kMaxFinite);
+    EXPECT_EQ(HexFloat("0x1p-16445"), testing::kTrueMin);
 }
 
 TEST(ReadEntryNumber, NegativeZeroKeepsItsSign) {
     const EntryNumber n = ReadEntryNumber("-0", '.');
     ASSERT_TRUE(n);
-    EXPECT_TRUE(std::signbit(N(n.value)));
+    EXPECT_EQ(Bits(n.value), testing::kNegativeZero);
 }
 
 struct Rejected {
@@ -117,32 +124,33 @@ TEST(ReadEntryNumber, LongEntriesReadExactly) {
     const std::string ones(30000, '1');
     const EntryNumber n = ReadEntryNumber(ones + "e-29999", '.');
     ASSERT_TRUE(n);
-    EXPECT_EQ(N(n.value), 10.0L / 9.0L);
+    EXPECT_EQ(Bits(n.value), HexFloat("0x8.e38e38e38e38e39p-3"));  // 10/9
     // A negative exponent takes every digit: huge ones read as 0, but only where the digits
     // before it cannot bring the value back into range.
     const EntryNumber huge = ReadEntryNumber("-7e-99999999999999999999999999", '.');
     ASSERT_TRUE(huge);
-    EXPECT_EQ(N(huge.value), 0);
-    EXPECT_TRUE(std::signbit(N(huge.value)));
+    EXPECT_EQ(Bits(huge.value), testing::kNegativeZero);
     const EntryNumber back = ReadEntryNumber("1" + std::string(6000, '0') + "e-6000", '.');
     ASSERT_TRUE(back);
-    EXPECT_EQ(N(back.value), 1);
+    EXPECT_EQ(Bits(back.value), testing::kOne);
     const std::string tiny = "0." + std::string(30000, '0') + "1";
     const EntryNumber z = ReadEntryNumber(tiny, '.');
     ASSERT_TRUE(z);
-    EXPECT_EQ(N(z.value), 0);
+    EXPECT_EQ(Bits(z.value), testing::kZero);
 }
 
 TEST(ReadEntryNumber, UpToNineteenDigitsMatchesAccumulateThenScale) {
     // Within 19 digits and powers of ten up to 27, the digits and the power are both exact, so one
     // rounded multiplication or division gives the same value as the exact reading.
-    const long double p27 = 1e27L;
+    // 10^27 = 5^27 x 2^27, and 5^27 < 2^64.
+    const Extended p27 = Value(testing::Scaled(Bits(Extended{7450580596923828125ULL}), 27));
+    const Extended digits = 1234567890123456789ULL;
     const EntryNumber big = ReadEntryNumber("1234567890123456789e27", '.');
     ASSERT_TRUE(big);
-    EXPECT_EQ(N(big.value), 1234567890123456789.0L * p27);
+    EXPECT_EQ(Bits(big.value), Bits(ext::Mul(digits, p27)));
     const EntryNumber small = ReadEntryNumber("1234567890123456789e-27", '.');
     ASSERT_TRUE(small);
-    EXPECT_EQ(N(small.value), 1234567890123456789.0L / p27);
+    EXPECT_EQ(Bits(small.value), Bits(ext::Div(digits, p27)));
 }
 
 }  // namespace

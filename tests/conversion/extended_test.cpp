@@ -6,17 +6,19 @@
 
 #include <cstdint>
 
-#include "tests/conversion/native.h"
+#include "support/bridge.h"
+#include "support/x87.h"
 
 namespace nebokal {
 namespace {
 
-using testing::N;
+using testing::Bits;
+using testing::HexFloat;
 
 TEST(Ratio, HeaderExamples) {
     constexpr Extended third = Ratio(1, 3);
-    EXPECT_EQ(N(third), 0xA.AAAAAAAAAAAAAABp-5L);
-    EXPECT_EQ(N(Ratio(326, 100)), 3.26L);
+    EXPECT_EQ(Bits(third), HexFloat("0xA.AAAAAAAAAAAAAABp-5"));
+    EXPECT_EQ(Bits(Ratio(326, 100)), HexFloat("0xd.0a3d70a3d70a3d7p-2"));  // 3.26, rounded down
 }
 
 TEST(Ratio, IsTheNearestValue) {
@@ -39,10 +41,10 @@ TEST(Ratio, IsTheNearestValue) {
     // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.why);
+        // The backend's own division of the two integers, exact below 2^64, rounds once too.
         const ext_detail::RatioParts parts = ext_detail::NearestRatio(row.n, row.d);
-        const long double expected =
-            static_cast<long double>(row.n) / static_cast<long double>(row.d);
-        EXPECT_EQ(N(ext::FromParts(false, parts.significand, parts.exponent)), expected);
+        EXPECT_EQ(Bits(ext::FromParts(false, parts.significand, parts.exponent)),
+                  Bits(ext::Div(row.n, row.d)));
     }
 }
 

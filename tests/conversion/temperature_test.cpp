@@ -3,18 +3,20 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/conversion/native.h"
-#include "tests/conversion/separator.h"
+#include "support/bridge.h"
+#include "support/separator.h"
+#include "support/x87.h"
 
 namespace nebokal {
 namespace {
 
 using testing::kSeparators;
 using testing::WithSeparator;
+using enum TemperatureScale;
 
 struct Row {
     const char* entry;
-    int scale;
+    TemperatureScale scale;
     const char* celsius;
     const char* kelvin;
     const char* reaumur;
@@ -41,10 +43,10 @@ const Row kRows[] = {
 TEST(CalculateTemperature, DocumentedRowsWithBothSeparators) {
     for (char sep : kSeparators) {
         for (const Row& row : kRows) {
-            SCOPED_TRACE(std::string(row.entry) + " / scale " + std::to_string(row.scale) + " / '" +
-                         sep + "': " + row.why);
+            SCOPED_TRACE(std::string(row.entry) + " / scale " +
+                         std::to_string(ScaleIndex(row.scale)) + " / '" + sep + "': " + row.why);
             const ConversionOutcome out =
-                CalculateTemperature(WithSeparator(row.entry, sep), row.scale, sep);
+                CalculateTemperature(WithSeparator(row.entry, sep), ScaleIndex(row.scale), sep);
             EXPECT_FALSE(out.message.has_value());
             EXPECT_EQ(out.texts[0], WithSeparator(row.celsius, sep));
             EXPECT_EQ(out.texts[1], WithSeparator(row.kelvin, sep));
@@ -56,7 +58,7 @@ TEST(CalculateTemperature, DocumentedRowsWithBothSeparators) {
 
 struct Failing {
     const char* entry;
-    int scale;
+    TemperatureScale scale;
     const char* message;
 };
 
@@ -79,7 +81,7 @@ TEST(CalculateTemperature, FailuresCarryTheirMessageAndFourZeros) {
         for (const Failing& row : kFailing) {
             SCOPED_TRACE(std::string(row.entry) + " / '" + sep + "'");
             const ConversionOutcome out =
-                CalculateTemperature(WithSeparator(row.entry, sep), row.scale, sep);
+                CalculateTemperature(WithSeparator(row.entry, sep), ScaleIndex(row.scale), sep);
             ASSERT_TRUE(out.message.has_value());
             EXPECT_EQ(*out.message, row.message);
             for (const std::string& text : out.texts) {
@@ -90,9 +92,9 @@ TEST(CalculateTemperature, FailuresCarryTheirMessageAndFourZeros) {
 }
 
 TEST(CalculateTemperature, OtherSeparatorIsNotANumber) {
-    EXPECT_EQ(CalculateTemperature("1,5", kCelsius, '.').message, kNotANumberMessage);
-    EXPECT_EQ(CalculateTemperature("1.5", kCelsius, ',').message, kNotANumberMessage);
-    EXPECT_EQ(CalculateTemperature("1,5", kCelsius, ',').texts[0], "1,50");
+    EXPECT_EQ(CalculateTemperature("1,5", ScaleIndex(kCelsius), '.').message, kNotANumberMessage);
+    EXPECT_EQ(CalculateTemperature("1.5", ScaleIndex(kCelsius), ',').message, kNotANumberMessage);
+    EXPECT_EQ(CalculateTemperature("1,5", ScaleIndex(kCelsius), ',').texts[0], "1,50");
 }
 
 TEST(CalculateTemperature, AcceptedEntryForms) {
@@ -107,7 +109,7 @@ TEST(CalculateTemperature, AcceptedEntryForms) {
     // clang-format on
     for (const auto& [entry, celsius] : cases) {
         SCOPED_TRACE(entry);
-        const ConversionOutcome out = CalculateTemperature(entry, kCelsius, '.');
+        const ConversionOutcome out = CalculateTemperature(entry, ScaleIndex(kCelsius), '.');
         EXPECT_FALSE(out.message.has_value());
         EXPECT_EQ(out.texts[0], celsius);
     }
@@ -115,7 +117,7 @@ TEST(CalculateTemperature, AcceptedEntryForms) {
 
 TEST(CalculateTemperature, OverflowRaisesEOverflow) {
     // clang-format off
-    const std::pair<const char*, int> cases[] = {
+    const std::pair<const char*, TemperatureScale> cases[] = {
         {"2e4931",   kCelsius},     // c * 9 in the Fahrenheit column
         {"1.1e4932", kFahrenheit},  // (x - 32) * 5
         {"1e4932",   kReaumur},     // x * 5
@@ -125,7 +127,7 @@ TEST(CalculateTemperature, OverflowRaisesEOverflow) {
     for (const auto& [entry, scale] : cases) {
         SCOPED_TRACE(entry);
         try {
-            (void)CalculateTemperature(entry, scale, '.');
+            (void)CalculateTemperature(entry, ScaleIndex(scale), '.');
             ADD_FAILURE() << "no overflow";
         } catch (const EOverflow& e) {
             EXPECT_STREQ(e.what(), "Floating point overflow");
@@ -140,13 +142,13 @@ TEST(CalculateTemperature, ScaleOutsideRangeIsAProgrammingError) {
 }
 
 TEST(TempToCelsius, RoundsEachStepInOrder) {
-    // (x - 32) * 5 is rounded before / 9; multiplying by a precomputed 5/9 differs here.
-    const long double x = 100;
-    const long double stepwise = testing::N(TempToCelsius(testing::E(x), kFahrenheit));
-    volatile long double product = (x - 32) * 5;
-    EXPECT_EQ(stepwise, product / 9);
-    const long double fiveNinths = 5.0L / 9.0L;
-    EXPECT_NE(stepwise, (x - 32) * fiveNinths);
+    // (100 - 32) * 5 = 340 is exact, so the result is 340 / 9 rounded once; multiplying 68 by a
+    // precomputed 5/9 gives the next value up.
+    using testing::Bits;
+    using testing::HexFloat;
+    const Extended stepwise = TempToCelsius(100, ScaleIndex(kFahrenheit));
+    EXPECT_EQ(Bits(stepwise), HexFloat("0x9.71c71c71c71c71cp+2"));
+    EXPECT_EQ(Bits(ext::Mul(68, Ratio(5, 9))), HexFloat("0x9.71c71c71c71c71dp+2"));
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // 80-bit format. Include extended.h, not this file, except to compare the two backends.
 //
 // Each operation is the hardware's own, one rounding to nearest with ties to even; the check
-// afterwards turns a non-finite result into EOverflow. Reading and digit generation use glibc's
-// correctly rounded strtold and the standard library's to_chars.
+// afterwards turns a non-finite result into EOverflow. Reading is the exact decimal reader of
+// decimal_reader.h (with a shortcut through one hardware operation where that is exact), and digit
+// generation the standard library's to_chars; neither depends on the C runtime's locale.
 #pragma once
 
 #include <cfloat>
@@ -78,13 +79,5 @@ Extended ReadDecimal(const char* text, bool* overflow);
 // Writes the 18 correctly rounded significant digits (ties to even) of a normal, positive
 // magnitude to out and returns the exponent E of the form 0.d1d2... x 10^E.
 int SignificantDigits(Extended magnitude, char* out);
-
-// The bridge to the compiler's long double, for tests and benchmarks only.
-constexpr Extended FromNative(long double v) {
-    return v;
-}
-constexpr long double ToNative(Extended v) {
-    return v;
-}
 
 }  // namespace nebokal::native_backend

@@ -1,11 +1,13 @@
 // Seeded random inputs shared by the comparisons with independent references: decimal entries
 // aimed at every part of the extended range, and raw 80-bit values with the edges weighted in.
+// The number of cases a test runs is NEBOKAL_RANDOM_CASES, set by the build.
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <random>
 #include <string>
+
+#include "support/x87.h"
 
 namespace nebokal::testing {
 
@@ -35,35 +37,34 @@ inline std::string RandomEntry(std::mt19937_64& rng) {
             break;
     }
     const long exponent = target - static_cast<long>(point);
-    std::string text =
-        (rng() % 2 ? "-" : "") + digits.substr(0, point) + "." + digits.substr(point);
-    return text + "e" + std::to_string(exponent);
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string&&.
+    std::string text = rng() % 2 ? "-" : "";
+    text += digits.substr(0, point);
+    text += '.';
+    text += digits.substr(point);
+    text += 'e';
+    text += std::to_string(exponent);
+    return text;
 }
 
-// A random x87 value, finite, of either sign; denormals and the top binades are weighted in.
-inline long double RandomBits(std::mt19937_64& rng) {
-    // x87 layout: 64-bit significand with an explicit leading bit, then sign and 15-bit exponent.
+// A random finite value of either sign; denormals and the top binades are weighted in.
+inline X87 RandomBits(std::mt19937_64& rng) {
     std::uint64_t significand = rng();
-    std::uint16_t top = static_cast<std::uint16_t>(rng() % 0x7FFF);  // never all ones: no inf/NaN
+    auto top = static_cast<std::uint16_t>(rng() % kExponentMask);  // never all ones: no inf/NaN
     if (rng() % 8 == 0) {
         top = static_cast<std::uint16_t>(rng() % 2);  // denormals and the lowest binade
     } else if (rng() % 8 == 0) {
-        top = static_cast<std::uint16_t>(0x7FFE - rng() % 2);  // the highest binades
+        top = static_cast<std::uint16_t>(kExponentMask - 1 - rng() % 2);  // the highest binades
     }
     if (top == 0) {
-        significand &= ~(std::uint64_t{1} << 63);
+        significand &= ~kIntegerBit;
     } else {
-        significand |= std::uint64_t{1} << 63;
+        significand |= kIntegerBit;
     }
     if (rng() % 2) {
-        top = static_cast<std::uint16_t>(top | 0x8000);
+        top = static_cast<std::uint16_t>(top | kSignBit);
     }
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, &significand, 8);
-    std::memcpy(bytes + 8, &top, 2);
-    long double v;
-    std::memcpy(&v, bytes, sizeof v);
-    return v;
+    return {significand, top};
 }
 
 }  // namespace nebokal::testing

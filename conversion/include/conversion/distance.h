@@ -29,7 +29,19 @@
 
 namespace nebokal {
 
-enum DistanceUnit : int { kKilometre = 0, kAstronomicalUnit = 1, kLightYear = 2, kParsec = 3 };
+// The units in the order of the window's choices and of the result texts; the window passes the
+// position as an int.
+enum class DistanceUnit : int {
+    kKilometre = 0,
+    kAstronomicalUnit = 1,
+    kLightYear = 2,
+    kParsec = 3
+};
+inline constexpr int kDistanceUnitCount = 4;
+
+constexpr int UnitIndex(DistanceUnit unit) {
+    return static_cast<int>(unit);
+}
 
 using FactorTable = std::array<std::array<Extended, 4>, 4>;
 

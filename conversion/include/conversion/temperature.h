@@ -30,7 +30,13 @@
 
 namespace nebokal {
 
-enum TemperatureScale : int { kKelvin = 0, kCelsius = 1, kFahrenheit = 2, kReaumur = 3 };
+// The scales in the order of the window's choices; the window passes the position as an int.
+enum class TemperatureScale : int { kKelvin = 0, kCelsius = 1, kFahrenheit = 2, kReaumur = 3 };
+inline constexpr int kTemperatureScaleCount = 4;
+
+constexpr int ScaleIndex(TemperatureScale scale) {
+    return static_cast<int>(scale);
+}
 
 // The lowest accepted Celsius value.
 inline constexpr Extended kAbsoluteZeroCelsius = -273;

@@ -22,15 +22,15 @@
 #pragma once
 
 #include <array>
-#include <climits>
 #include <string_view>
 
 #include "conversion/extended.h"
 
 namespace nebokal {
 
-// Passed as decimals when only the precision limits the digits.
-inline constexpr int kNoDecimalLimit = INT_MAX / 2;
+// Passed as decimals when only the precision limits the digits: far beyond the largest decimal
+// exponent of the format (about 4933), so E + decimals never falls below the precision.
+inline constexpr int kNoDecimalLimit = 1'000'000;
 
 struct DecimalDigitsResult {
     bool negative = false;

@@ -10,10 +10,8 @@
 #pragma once
 
 #include <bit>
-#include <cfloat>
 #include <concepts>
 #include <cstdint>
-#include <cstring>
 
 #include "conversion/extended_common.h"
 
@@ -100,27 +98,5 @@ Extended ReadDecimal(const char* text, bool* overflow);
 // Writes the 18 correctly rounded significant digits (ties to even) of a normal, positive
 // magnitude to out and returns the exponent E of the form 0.d1d2... x 10^E.
 int SignificantDigits(Extended magnitude, char* out);
-
-#if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
-// The bridge to an x87 long double, where the compiler has one: for tests and benchmarks only.
-// The x87 layout in memory: the significand, then the sign and exponent.
-inline Extended FromNative(long double v) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&v);
-    std::uint64_t significand;
-    std::uint16_t signExponent;
-    std::memcpy(&significand, bytes, sizeof significand);
-    std::memcpy(&signExponent, bytes + sizeof significand, sizeof signExponent);
-    return Extended::FromBits(significand, signExponent);
-}
-inline long double ToNative(Extended v) {
-    long double result = 0;
-    auto* bytes = reinterpret_cast<unsigned char*>(&result);
-    const std::uint64_t significand = v.Significand();
-    const std::uint16_t signExponent = v.SignExponent();
-    std::memcpy(bytes, &significand, sizeof significand);
-    std::memcpy(bytes + sizeof significand, &signExponent, sizeof signExponent);
-    return result;
-}
-#endif
 
 }  // namespace nebokal::mpfr_backend

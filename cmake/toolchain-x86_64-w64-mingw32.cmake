@@ -1,0 +1,22 @@
+# Cross build for Windows x86-64 with mingw-w64 (g++-mingw-w64-x86-64-posix), run under Wine.
+# Programs are linked statically, so Wine needs none of the compiler's runtime DLLs. Wine keeps
+# its prefix in NEBOKAL_WINEPREFIX (default: ~/.cache/nebokal/wine), outside the clone and the
+# build tree, and stays quiet (WINEDEBUG=-all). scripts/cross.sh windows does all of it.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+
+if(DEFINED ENV{NEBOKAL_WINEPREFIX})
+  set(wineprefix $ENV{NEBOKAL_WINEPREFIX})
+else()
+  set(wineprefix $ENV{HOME}/.cache/nebokal/wine)
+endif()
+set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all WINEPREFIX=${wineprefix} wine)
