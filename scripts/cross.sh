@@ -46,7 +46,7 @@ case "$platform" in
             apt-get update -qq
         fi
         install_missing crossbuild-essential-arm64 qemu-user-static libmpfr-dev:arm64 \
-            libgtest-dev:arm64 qt6-base-dev:arm64 qt6-base-dev-tools
+            libgtest-dev:arm64 qt6-base-dev:arm64 qt6-base-dev-tools qt6-tools-dev:arm64
         toolchain=cmake/toolchain-aarch64-linux-gnu.cmake
         extra=(-DQT_HOST_PATH=/usr -DNEBOKAL_BUILD_GUI=ON)
         ;;
