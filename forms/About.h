@@ -12,7 +12,7 @@ class TfrmAbout : public platform::Form, public Ui::TfrmAbout {
   public:
     explicit TfrmAbout(QWidget* parent = nullptr);
 
-  public slots:
+  public:
     void OKButtonClick();
 };
 

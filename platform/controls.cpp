@@ -1,41 +1,9 @@
 // The controls' behaviour.
 #include "platform/controls.h"
 
-#include <QKeyEvent>
-#include <QRadioButton>
-
 #include <algorithm>
 
 namespace nebokal::platform {
-
-void Edit::keyPressEvent(QKeyEvent* event) {
-    const QString text = event->text();
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        emit keyPress(QChar(13));
-    } else {
-        for (QChar c : text) {
-            emit keyPress(c);
-        }
-    }
-    QLineEdit::keyPressEvent(event);
-}
-
-int RadioGroup::itemIndex() const {
-    const auto items = findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-    for (int i = 0; i < items.size(); ++i) {
-        if (items[i]->isChecked()) {
-            return i;
-        }
-    }
-    return -1;
-}
-
-void RadioGroup::setItemIndex(int index) {
-    const auto items = findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-    if (index >= 0 && index < items.size()) {
-        items[index]->setChecked(true);
-    }
-}
 
 void ValueLabel::SetRoomUpTo(int nextLeft) {
     room_ = nextLeft - x() - kGap;

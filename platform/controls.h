@@ -1,39 +1,9 @@
-// The controls our windows need beyond plain Qt ones: an edit field that reports every typed
-// character, a radio group with an item index, and a label that sizes itself to its text.
+// What our windows add to Qt's controls: a label that sizes itself to its text.
 #pragma once
 
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 
 namespace nebokal::platform {
-
-// Reports each typed character through keyPress before its own handling; nothing is swallowed.
-// Enter and Return arrive as the carriage return (13).
-class Edit : public QLineEdit {
-    Q_OBJECT
-
-  public:
-    using QLineEdit::QLineEdit;
-
-  signals:
-    void keyPress(QChar key);
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
-};
-
-// A group of radio buttons whose item index is the position of the checked one among its
-// radio-button children, in the order they were created; -1 when none is checked.
-class RadioGroup : public QGroupBox {
-    Q_OBJECT
-
-  public:
-    using QGroupBox::QGroupBox;
-
-    int itemIndex() const;
-    void setItemIndex(int index);
-};
 
 // A label that sizes itself to its text and keeps that text as its accessible name, so a screen
 // reader reads the value it shows.

@@ -48,17 +48,13 @@ void Form::showEvent(QShowEvent* event) {
 }
 
 void Form::Show() {
-    if (!isVisible() && placement_ == Placement::kScreenCenter) {
-        const QRect screen = this->screen()->availableGeometry();
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen.center());
-        move(frame.topLeft());
-    }
     const bool wasVisible = isVisible();
+    if (!wasVisible && placement_ == Placement::kScreenCenter) {
+        CentreFrame(this, screen());
+    }
     show();
-    // A window just shown is already in front. The headless platform has no stacking order at all
-    // and warns on raise().
-    if (wasVisible && QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    // A window just shown is already in front.
+    if (wasVisible) {
         raise();
     }
     activateWindow();
@@ -66,7 +62,8 @@ void Form::Show() {
 
 void Form::closeEvent(QCloseEvent* event) {
     event->accept();  // hides this window
-    if (Application::Instance() != nullptr && Application::Instance()->MainForm() == this) {
+    const Application* application = Application::Instance();
+    if (application != nullptr && application->MainForm() == this) {
         QCoreApplication::quit();
     }
 }
@@ -78,6 +75,13 @@ void Form::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void CentreFrame(QWidget* window, const QScreen* screen) {
+    Q_ASSERT(window != nullptr && window->isWindow() && screen != nullptr);
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
 }
 
 bool FaceIsSubstituted() {

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class QPushButton;
+class QScreen;
 
 namespace nebokal::platform {
 
@@ -19,8 +20,11 @@ inline const QColor kNavy{0x00, 0x00, 0x80};
 inline constexpr const char* kFaceFamily = "MS Sans Serif";
 // Liberation Sans, which stands in for the face where it is missing, is about 4% wider.
 inline constexpr int kSubstituteStretch = 96;
-// Character heights in pixels.
+// Character heights in pixels: the windows' own font, the navy captions and results, and the
+// program's name where it stands as a title.
 inline constexpr int kWindowFontHeight = 11;
+inline constexpr int kCaptionFontHeight = 13;
+inline constexpr int kNameFontHeight = 16;
 
 class Form : public QWidget {
     Q_OBJECT
@@ -47,6 +51,9 @@ class Form : public QWidget {
     QPushButton* defaultButton_ = nullptr;
     bool labelsSized_ = false;
 };
+
+// Moves a top-level window so that its frame is centred in the available area of `screen`.
+void CentreFrame(QWidget* window, const QScreen* screen);
 
 // Whether the face font is missing and drawn by its stand-in.
 bool FaceIsSubstituted();

@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "platform/form.h"
+
 namespace nebokal::platform {
 namespace {
 
@@ -68,9 +70,7 @@ void MessageBox::showEvent(QShowEvent* event) {
     if (QWidget* active = QApplication::activeWindow()) {
         screen = active->screen();
     }
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    CentreFrame(this, screen);
     QDialog::showEvent(event);
 }
 

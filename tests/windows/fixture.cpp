@@ -1,0 +1,56 @@
+// The window tests' fixture: the check that no window is left, and the warning filter.
+#include "tests/windows/fixture.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace nebokal::testing {
+namespace {
+
+// What the headless platform says at every raise().
+constexpr QStringView kRaiseUnsupported = u"This plugin does not support raise()";
+
+bool fatalWarnings = false;
+QtMessageHandler defaultLog = nullptr;  // Qt's own handler, under ours outside the tests
+QtMessageHandler testLog = nullptr;     // Qt Test's handler, under ours while the tests run
+
+// Drops the headless platform's raise() warning, passes the rest on to `next`, and stops at any
+// other warning where QT_FATAL_WARNINGS asks for it.
+template <QtMessageHandler* next>
+void FilterWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message == kRaiseUnsupported &&
+        QGuiApplication::platformName() == u"offscreen") {
+        return;
+    }
+    (*next)(type, context, message);
+    if (fatalWarnings && (type == QtWarningMsg || type == QtCriticalMsg)) {
+        qFatal("QT_FATAL_WARNINGS is set: stopped at the warning above");
+    }
+}
+
+}  // namespace
+
+void TakeOverFatalWarnings() {
+    fatalWarnings = !qEnvironmentVariableIsEmpty("QT_FATAL_WARNINGS");
+    qunsetenv("QT_FATAL_WARNINGS");
+    defaultLog = qInstallMessageHandler(FilterWarnings<&defaultLog>);
+}
+
+void TestCase::initTestCase() {
+    testLog = qInstallMessageHandler(FilterWarnings<&testLog>);
+}
+
+void TestCase::cleanupTestCase() {
+    qInstallMessageHandler(testLog);
+}
+
+void CheckNoWindowLeft() {
+    QStringList left;
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        left.append(QString::fromLatin1(widget->metaObject()->className()) + u' ' +
+                    widget->objectName());
+    }
+    QVERIFY2(left.isEmpty(), qPrintable(u"left behind: "_qs + left.join(u", "_qs)));
+}
+
+}  // namespace nebokal::testing
