@@ -14,13 +14,13 @@ TfrmMain* frmMain = nullptr;
 
 TfrmMain::TfrmMain(QWidget* parent) : platform::Form(parent) {
     setupUi(this);
-    platform::SetFont(lbl1, platform::kNameFontHeight, platform::kNavy);
-    platform::SetFont(Label1, platform::kCaptionFontHeight, platform::kNavy);
-    // The window is painted in the menu colour.
+    // The window is painted in the menu colour, which its labels' colour is chosen against.
     QPalette face = palette();
     face.setColor(QPalette::Window, QApplication::palette("QMenu").color(QPalette::Window));
     setPalette(face);
     setAutoFillBackground(true);
+    platform::SetFont(lbl1, platform::kNameFontHeight, platform::kNavy);
+    platform::SetFont(Label1, platform::kCaptionFontHeight, platform::kNavy);
     SetupWindow(Border::kSingle, Placement::kDefault);
     platform::Connect(Button1, &QPushButton::clicked, this, &TfrmMain::Button1Click);
     platform::Connect(Button2, &QPushButton::clicked, this, &TfrmMain::Button2Click);

@@ -1,6 +1,11 @@
 // The controls' behaviour.
 #include "platform/controls.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+
 #include <algorithm>
 
 namespace nebokal::platform {
@@ -32,6 +37,24 @@ void ValueLabel::SetValue(const QString& text) {
     setText(text);
     setAccessibleName(text);
     adjustSize();
+}
+
+void ValueLabel::contextMenuEvent(QContextMenuEvent* event) {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("valueMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QString value = hasSelectedText() ? selectedText() : text();
+    menu->addAction(QStringLiteral("Kopiraj"), menu,
+                    [value] { QGuiApplication::clipboard()->setText(value); });
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+void ValueLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    QLabel::mouseDoubleClickEvent(event);
+    if (textInteractionFlags() & Qt::TextSelectableByMouse) {
+        setSelection(0, static_cast<int>(text().size()));
+    }
 }
 
 }  // namespace nebokal::platform

@@ -12,6 +12,10 @@ namespace nebokal::platform {
 // its room (a result such as -1.18973E+4932 beside a unit name) is drawn in a horizontally
 // condensed font, so that every digit stays visible and nothing runs under its neighbour; a value
 // that fits is drawn in the label's own font.
+//
+// A value is there to be copied: a double click selects all of it (not only the digits up to the
+// separator), and the context menu offers "Kopiraj", which copies the selection, or the whole
+// value when nothing is selected.
 class ValueLabel : public QLabel {
     Q_OBJECT
 
@@ -27,6 +31,10 @@ class ValueLabel : public QLabel {
     // The room reaches from the label's left edge to kGap short of `nextLeft`.
     void SetRoomUpTo(int nextLeft);
     void SetValue(const QString& text);
+
+  protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
     int room_ = 0;  // 0: no limit

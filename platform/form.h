@@ -2,11 +2,15 @@
 //
 // Show makes the window visible, raises and activates it; a window that is already visible is only
 // brought to the front, never copied. Close hides it, except for the main window, whose closing
-// (by its own button or the title bar) ends the program. A form may name a default button that
-// Enter presses while the window is active. Fonts are given as a character height in pixels.
+// (by its own button or the title bar) ends the program. Hiding keeps the native window, so a
+// window shown again comes back where the user left it, at its size. Return and Enter press the
+// focused push button, or else the form's default button if it names one. Fonts are given as a
+// character height in pixels; a coloured text keeps its colour only where it is readable on its
+// background (see ReadableColor).
 #pragma once
 
 #include <QColor>
+#include <QMargins>
 #include <QWidget>
 
 class QPushButton;
@@ -15,6 +19,9 @@ class QScreen;
 namespace nebokal::platform {
 
 inline const QColor kNavy{0x00, 0x00, 0x80};
+
+// The least contrast a coloured text keeps against its background (the WCAG level for text).
+inline constexpr double kLeastTextContrast = 4.5;
 
 // The face font every window asks for.
 inline constexpr const char* kFaceFamily = "MS Sans Serif";
@@ -43,14 +50,22 @@ class Form : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:
+    bool IsMainForm() const;
+
     Placement placement_ = Placement::kDefault;
     QPushButton* defaultButton_ = nullptr;
     bool labelsSized_ = false;
+    bool shownBefore_ = false;
 };
+
+// The frame a top-level window has, or will have once shown: a window not yet framed by the
+// window manager borrows the frame of one that is.
+QMargins FrameMargins(const QWidget* window);
 
 // Moves a top-level window so that its frame is centred in the available area of `screen`.
 void CentreFrame(QWidget* window, const QScreen* screen);
@@ -58,7 +73,15 @@ void CentreFrame(QWidget* window, const QScreen* screen);
 // Whether the face font is missing and drawn by its stand-in.
 bool FaceIsSubstituted();
 
-// Sets the face font of a control at a character height, optionally with a colour.
+// The contrast ratio of two colours, from 1 (the same) to 21 (black on white).
+double Contrast(const QColor& a, const QColor& b);
+
+// `wanted` where it has kLeastTextContrast against `background`; otherwise whichever of the
+// palette's own text colour, black and white reads best there.
+QColor ReadableColor(const QColor& wanted, const QColor& background, const QColor& paletteText);
+
+// Sets the face font of a control at a character height, optionally with a text colour, which is
+// kept readable on the control's background.
 void SetFont(QWidget* control, int pixelHeight, const QColor& color = QColor());
 
 }  // namespace nebokal::platform

@@ -4,22 +4,30 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <algorithm>
+#include <array>
+
 namespace nebokal::testing {
 namespace {
 
-// What the headless platform says at every raise().
-constexpr QStringView kRaiseUnsupported = u"This plugin does not support raise()";
+// What the headless platform says at every raise(), and when a menu pops up.
+constexpr std::array<QStringView, 3> kHeadlessWarnings = {
+    u"This plugin does not support raise()",
+    u"This plugin does not support grabbing the keyboard",
+    u"This plugin does not support grabbing the mouse",
+};
 
 bool fatalWarnings = false;
 QtMessageHandler defaultLog = nullptr;  // Qt's own handler, under ours outside the tests
 QtMessageHandler testLog = nullptr;     // Qt Test's handler, under ours while the tests run
 
-// Drops the headless platform's raise() warning, passes the rest on to `next`, and stops at any
+// Drops the headless platform's warnings above, passes the rest on to `next`, and stops at any
 // other warning where QT_FATAL_WARNINGS asks for it.
 template <QtMessageHandler* next>
 void FilterWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg && message == kRaiseUnsupported &&
-        QGuiApplication::platformName() == u"offscreen") {
+    if (type == QtWarningMsg && QGuiApplication::platformName() == u"offscreen" &&
+        std::find(kHeadlessWarnings.begin(), kHeadlessWarnings.end(), message) !=
+            kHeadlessWarnings.end()) {
         return;
     }
     (*next)(type, context, message);

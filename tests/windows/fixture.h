@@ -3,8 +3,9 @@
 //
 // Warnings: QT_FATAL_WARNINGS makes Qt abort at the first warning, before any message handler
 // can tell a fault from a known message. The headless platform warns at every raise(), which the
-// windows rightly call (it has no stacking order to change). So RunTests takes the variable over:
-// while a TestCase runs, that one message is dropped and any other warning is still fatal.
+// windows rightly call (it has no stacking order to change), and when a menu grabs the keyboard
+// and mouse (it has neither). So RunTests takes the variable over: those messages are dropped and
+// any other warning is still fatal.
 #pragma once
 
 #include <QObject>
@@ -14,7 +15,7 @@
 
 namespace nebokal::testing {
 
-// Base of every window test class: filters the headless platform's raise() warning.
+// Base of every window test class: filters the headless platform's known warnings.
 class TestCase : public QObject {
     Q_OBJECT
 
