@@ -65,17 +65,22 @@ void Form::Show() {
     const bool wasVisible = isVisible();
     if (!wasVisible && placement_ == Placement::kScreenCenter) {
         CentreFrame(this, screen());
-    } else if (!wasVisible && shownBefore_) {
-        // Back where the user left it: an explicit place, which the window manager keeps.
-        move(pos());
+    } else if (!wasVisible && hiddenAt_) {
+        // Back where the user left it: a place the program asks for, which the window manager
+        // keeps, where a place it chose itself would be chosen afresh.
+        windowHandle()->setPosition(*hiddenAt_);
     }
-    shownBefore_ = true;
     show();
     // A window just shown is already in front.
     if (wasVisible) {
         raise();
     }
     activateWindow();
+}
+
+void Form::hideEvent(QHideEvent* event) {
+    hiddenAt_ = geometry().topLeft();
+    QWidget::hideEvent(event);
 }
 
 void Form::closeEvent(QCloseEvent* event) {
@@ -116,7 +121,7 @@ QMargins FrameMargins(const QWidget* window) {
     const QRect inner = window->geometry();
     const QMargins own(inner.left() - frame.left(), inner.top() - frame.top(),
                        frame.right() - inner.right(), frame.bottom() - inner.bottom());
-    if (!own.isNull() || window->isVisible()) {
+    if (!own.isNull()) {
         return own;
     }
     // Not framed yet: every window of the program has the same kind of frame.
@@ -130,10 +135,12 @@ QMargins FrameMargins(const QWidget* window) {
 
 void CentreFrame(QWidget* window, const QScreen* screen) {
     Q_ASSERT(window != nullptr && window->isWindow() && screen != nullptr);
-    QRect frame = window->geometry().marginsAdded(FrameMargins(window));
+    const QMargins margins = FrameMargins(window);
+    QRect frame = window->geometry().marginsAdded(margins);
     frame.moveCenter(screen->availableGeometry().center());
-    // For a window, move() places its frame.
-    window->move(frame.topLeft());
+    // The inside of the window, which is what setGeometry places whether or not the window
+    // exists yet (move() places the frame only of a window not yet created).
+    window->setGeometry(frame.marginsRemoved(margins));
 }
 
 bool FaceIsSubstituted() {

@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QMargins>
 #include <QWidget>
+#include <optional>
 
 class QPushButton;
 class QScreen;
@@ -53,6 +54,7 @@ class Form : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     bool IsMainForm() const;
@@ -60,11 +62,11 @@ class Form : public QWidget {
     Placement placement_ = Placement::kDefault;
     QPushButton* defaultButton_ = nullptr;
     bool labelsSized_ = false;
-    bool shownBefore_ = false;
+    std::optional<QPoint> hiddenAt_;  // where the window was when it was last hidden
 };
 
-// The frame a top-level window has, or will have once shown: a window not yet framed by the
-// window manager borrows the frame of one that is.
+// The frame a top-level window has, or will have once framed: a window the window manager has not
+// framed yet borrows the frame of one it has.
 QMargins FrameMargins(const QWidget* window);
 
 // Moves a top-level window so that its frame is centred in the available area of `screen`.
