@@ -19,18 +19,12 @@
 
 using namespace nebokal;
 using nebokal::testing::BoxAnswerer;
+using nebokal::testing::FormNamed;
 
 namespace {
 
 // Centred: the frame's centre lies this close to the centre of the screen's available area.
 constexpr int kCentreTolerance = 2;
-
-platform::Form* FormNamed(const QString& name) {
-    return name == "main"   ? static_cast<platform::Form*>(frmMain)
-           : name == "temp" ? static_cast<platform::Form*>(frmTemp)
-           : name == "put"  ? static_cast<platform::Form*>(frmPut)
-                            : static_cast<platform::Form*>(frmAbout);
-}
 
 QRect Available() {
     return QGuiApplication::primaryScreen()->availableGeometry();
@@ -65,15 +59,10 @@ class DesktopTest : public testing::TestCase {
 
   private slots:
     void init() {
-        QLocale::setDefault(QLocale::c());
-        CreateWindows(*platform::Application::Instance());
+        testing::OpenWindows();
         frmMain->Show();
     }
-    void cleanup() {
-        DestroyWindows(*platform::Application::Instance());
-        QApplication::setPalette(QPalette());
-        testing::CheckNoWindowLeft();
-    }
+    void cleanup() { testing::CloseWindows(); }
 
     void boxStaysWithinTheScreen_data() {
         QTest::addColumn<QString>("text");

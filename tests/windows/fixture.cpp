@@ -1,7 +1,15 @@
 // The window tests' fixture: the check that no window is left, and the warning filter.
 #include "tests/windows/fixture.h"
 
+#include "forms/About.h"
+#include "forms/Put.h"
+#include "forms/Temp.h"
+#include "forms/mUnit.h"
+#include "forms/startup.h"
+
 #include <QApplication>
+#include <QLocale>
+#include <QPalette>
 #include <QWidget>
 
 #include <algorithm>
@@ -50,6 +58,26 @@ void TestCase::initTestCase() {
 
 void TestCase::cleanupTestCase() {
     qInstallMessageHandler(testLog);
+}
+
+void OpenWindows() {
+    QLocale::setDefault(QLocale::c());
+    CreateWindows(*platform::Application::Instance());
+}
+
+void CloseWindows() {
+    DestroyWindows(*platform::Application::Instance());
+    QLocale::setDefault(QLocale::c());
+    QApplication::setPalette(QPalette());
+    CheckNoWindowLeft();
+}
+
+platform::Form* FormNamed(const QString& name) {
+    Q_ASSERT(name == u"main" || name == u"temp" || name == u"put" || name == u"about");
+    return name == u"main"   ? static_cast<platform::Form*>(frmMain)
+           : name == u"temp" ? static_cast<platform::Form*>(frmTemp)
+           : name == u"put"  ? static_cast<platform::Form*>(frmPut)
+                             : static_cast<platform::Form*>(frmAbout);
 }
 
 void CheckNoWindowLeft() {

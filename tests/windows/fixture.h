@@ -24,6 +24,16 @@ class TestCase : public QObject {
     void cleanupTestCase();
 };
 
+// The program's four windows for one test: created as start-up creates them, in the C locale.
+void OpenWindows();
+
+// Destroys the windows, puts back the C locale and the default palette, and checks that no window
+// is left (CheckNoWindowLeft).
+void CloseWindows();
+
+// The window a test row names: "main", "temp", "put" or "about".
+platform::Form* FormNamed(const QString& name);
+
 // Fails the current test when any top-level widget is left: windows, boxes and menus must all be
 // gone once a test has destroyed its windows.
 void CheckNoWindowLeft();

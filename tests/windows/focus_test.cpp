@@ -18,13 +18,6 @@ namespace {
 // The longest chain any window has, with room to spare: a walk that runs longer never wraps.
 constexpr int kLongestWalk = 32;
 
-platform::Form* FormNamed(const QString& name) {
-    return name == "main"   ? static_cast<platform::Form*>(frmMain)
-           : name == "temp" ? static_cast<platform::Form*>(frmTemp)
-           : name == "put"  ? static_cast<platform::Form*>(frmPut)
-                            : static_cast<platform::Form*>(frmAbout);
-}
-
 // The name a focus stop goes by: a radio item stands for its group.
 QString StopName(const QWidget* widget) {
     if (widget == nullptr) {
@@ -42,11 +35,8 @@ class FocusTest : public testing::TestCase {
     Q_OBJECT
 
   private slots:
-    void init() { CreateWindows(*platform::Application::Instance()); }
-    void cleanup() {
-        DestroyWindows(*platform::Application::Instance());
-        testing::CheckNoWindowLeft();
-    }
+    void init() { testing::OpenWindows(); }
+    void cleanup() { testing::CloseWindows(); }
 
     void tabWalksTheTabOrder_data() {
         QTest::addColumn<QString>("window");
@@ -61,7 +51,7 @@ class FocusTest : public testing::TestCase {
     void tabWalksTheTabOrder() {
         QFETCH(QString, window);
         QFETCH(QStringList, chain);
-        platform::Form* form = FormNamed(window);
+        platform::Form* form = testing::FormNamed(window);
         form->Show();
         QVERIFY(QTest::qWaitForWindowActive(form));
         QWidget* first = form->findChild<QWidget*>(chain.front());

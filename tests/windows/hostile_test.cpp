@@ -47,16 +47,12 @@ class HostileTest : public testing::TestCase {
 
   private slots:
     void init() {
-        CreateWindows(*platform::Application::Instance());
+        testing::OpenWindows();
         frmMain->Show();
         frmTemp->Show();
         frmPut->Show();
     }
-    void cleanup() {
-        DestroyWindows(*platform::Application::Instance());
-        QLocale::setDefault(QLocale::c());
-        nebokal::testing::CheckNoWindowLeft();
-    }
+    void cleanup() { testing::CloseWindows(); }
 
     void entryField_data() {
         QTest::addColumn<QString>("window");  // "temp" or "put"

@@ -138,11 +138,8 @@ class LayoutTest : public testing::TestCase {
     Q_OBJECT
 
   private slots:
-    void init() { CreateWindows(*platform::Application::Instance()); }
-    void cleanup() {
-        DestroyWindows(*platform::Application::Instance());
-        testing::CheckNoWindowLeft();
-    }
+    void init() { testing::OpenWindows(); }
+    void cleanup() { testing::CloseWindows(); }
 
     void faceFontIsSubstitutedCloseToItsMetrics() {
         const QFontInfo info(frmTemp->Label1->font());

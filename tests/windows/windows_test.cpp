@@ -50,15 +50,10 @@ class WindowsTest : public testing::TestCase {
 
   private slots:
     void init() {
-        QLocale::setDefault(QLocale::c());
-        CreateWindows(*platform::Application::Instance());
+        testing::OpenWindows();
         frmMain->Show();
     }
-    void cleanup() {
-        DestroyWindows(*platform::Application::Instance());
-        QLocale::setDefault(QLocale::c());
-        nebokal::testing::CheckNoWindowLeft();
-    }
+    void cleanup() { testing::CloseWindows(); }
 
     void startUp() {
         QCOMPARE(platform::Application::Instance()->MainForm(), frmMain);
