@@ -1,8 +1,6 @@
 // The launcher window.
 #include "forms/mUnit.h"
 
-#include <QApplication>
-
 #include "forms/About.h"
 #include "forms/Put.h"
 #include "forms/Temp.h"
@@ -14,11 +12,7 @@ TfrmMain* frmMain = nullptr;
 
 TfrmMain::TfrmMain(QWidget* parent) : platform::Form(parent) {
     setupUi(this);
-    // The window is painted in the menu colour, which its labels' colour is chosen against.
-    QPalette face = palette();
-    face.setColor(QPalette::Window, QApplication::palette("QMenu").color(QPalette::Window));
-    setPalette(face);
-    setAutoFillBackground(true);
+    UseMenuColour();  // which its labels' colour is chosen against
     platform::SetFont(lbl1, platform::kNameFontHeight, platform::kNavy);
     platform::SetFont(Label1, platform::kCaptionFontHeight, platform::kNavy);
     SetupWindow(Border::kSingle, Placement::kDefault);

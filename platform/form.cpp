@@ -39,6 +39,27 @@ void Form::SetupWindow(Border border, Placement placement, QPushButton* defaultB
     setAccessibleName(windowTitle());
 }
 
+void Form::UseMenuColour() {
+    menuColour_ = true;
+    QPalette face = palette();
+    face.setColor(QPalette::Window, QApplication::palette("QMenu").color(QPalette::Window));
+    setPalette(face);
+    setAutoFillBackground(true);
+}
+
+void Form::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        // The desktop's colours changed: the face, then the texts chosen against it.
+        if (menuColour_) {
+            UseMenuColour();
+        }
+        for (QWidget* control : findChildren<QWidget*>()) {
+            ApplyTextColor(control);
+        }
+    }
+}
+
 bool Form::IsMainForm() const {
     const Application* application = Application::Instance();
     return application != nullptr && application->MainForm() == this;
@@ -182,6 +203,27 @@ QColor ReadableColor(const QColor& wanted, const QColor& background, const QColo
     return best;
 }
 
+namespace {
+
+// The text colour a control asks for, kept with it so that it can be chosen again.
+constexpr const char* kWantedColor = "nebokalWantedColor";
+
+}  // namespace
+
+void ApplyTextColor(QWidget* control) {
+    const QVariant wanted = control->property(kWantedColor);
+    if (!wanted.isValid()) {
+        return;
+    }
+    QPalette palette = control->palette();
+    const QColor shown =
+        ReadableColor(wanted.value<QColor>(), palette.color(control->backgroundRole()),
+                      QApplication::palette(control).color(QPalette::WindowText));
+    palette.setColor(QPalette::WindowText, shown);
+    palette.setColor(QPalette::Text, shown);
+    control->setPalette(palette);
+}
+
 void SetFont(QWidget* control, int pixelHeight, const QColor& color) {
     QFont font = control->font();
     font.setFamily(QString::fromLatin1(kFaceFamily));
@@ -193,12 +235,8 @@ void SetFont(QWidget* control, int pixelHeight, const QColor& color) {
     }
     control->setFont(font);
     if (color.isValid()) {
-        QPalette palette = control->palette();
-        const QColor shown = ReadableColor(color, palette.color(control->backgroundRole()),
-                                           palette.color(QPalette::WindowText));
-        palette.setColor(QPalette::WindowText, shown);
-        palette.setColor(QPalette::Text, shown);
-        control->setPalette(palette);
+        control->setProperty(kWantedColor, color);
+        ApplyTextColor(control);
     }
 }
 

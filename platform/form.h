@@ -6,7 +6,7 @@
 // window shown again comes back where the user left it, at its size. Return and Enter press the
 // focused push button, or else the form's default button if it names one. Fonts are given as a
 // character height in pixels; a coloured text keeps its colour only where it is readable on its
-// background (see ReadableColor).
+// background (see ReadableColor), chosen again when the desktop's palette changes.
 #pragma once
 
 #include <QColor>
@@ -49,7 +49,12 @@ class Form : public QWidget {
     // Called by the form's constructor after its layout is built.
     void SetupWindow(Border border, Placement placement, QPushButton* defaultButton = nullptr);
 
+    // Paints the window in the menu colour instead of the face colour; called before the colours
+    // of its texts are set.
+    void UseMenuColour();
+
   protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -62,6 +67,7 @@ class Form : public QWidget {
     Placement placement_ = Placement::kDefault;
     QPushButton* defaultButton_ = nullptr;
     bool labelsSized_ = false;
+    bool menuColour_ = false;
     std::optional<QPoint> hiddenAt_;  // where the window was when it was last hidden
 };
 
@@ -82,8 +88,11 @@ double Contrast(const QColor& a, const QColor& b);
 // palette's own text colour, black and white reads best there.
 QColor ReadableColor(const QColor& wanted, const QColor& background, const QColor& paletteText);
 
+// Sets a control's text colour, from the colour SetFont was asked for, against its background.
+void ApplyTextColor(QWidget* control);
+
 // Sets the face font of a control at a character height, optionally with a text colour, which is
-// kept readable on the control's background.
+// kept readable on the control's background, also when the desktop's palette changes.
 void SetFont(QWidget* control, int pixelHeight, const QColor& color = QColor());
 
 }  // namespace nebokal::platform

@@ -233,6 +233,21 @@ class DesktopTest : public testing::TestCase {
         }
     }
 
+    void navyTurnsReadableWhenThePaletteTurnsDark() {
+        QApplication::setPalette(DarkPalette());
+        for (QWidget* text : NavyTexts()) {
+            const QPalette palette = text->palette();
+            const double contrast = platform::Contrast(palette.color(QPalette::WindowText),
+                                                       palette.color(text->backgroundRole()));
+            QVERIFY2(contrast >= platform::kLeastTextContrast,
+                     qPrintable(text->objectName() + ": " + QString::number(contrast)));
+        }
+        QApplication::setPalette(QPalette());  // and back
+        for (QWidget* text : NavyTexts()) {
+            QCOMPARE(text->palette().color(QPalette::WindowText), platform::kNavy);
+        }
+    }
+
     void navyStaysOnTheDefaultPalette() {
         for (QWidget* text : NavyTexts()) {
             QCOMPARE(text->palette().color(QPalette::WindowText), platform::kNavy);
