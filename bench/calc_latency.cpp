@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     for (QLabel* label : labels) {
         label->installEventFilter(&counter);
     }
-    frmTemp->rgSkala->setItemIndex(2);  // Farenhajt
+    frmTemp->rgSkalaItems->button(2)->setChecked(true);  // Farenhajt
     std::vector<double> times;
     QElapsedTimer timer;
     for (int i = 0; i < count; ++i) {

@@ -9,18 +9,19 @@ TfrmAbout* frmAbout = nullptr;
 
 TfrmAbout::TfrmAbout(QWidget* parent) : platform::Form(parent) {
     setupUi(this);
-    platform::SetFont(ProductName, 16, platform::kNavy);
+    platform::SetFont(ProductName, platform::kNameFontHeight, platform::kNavy);
     QFont product = ProductName->font();
     product.setBold(true);
     product.setItalic(true);
     ProductName->setFont(product);
-    platform::SetFont(Version, 13, platform::kNavy);
-    platform::SetFont(Comments, 11, platform::kNavy);
+    platform::SetFont(Version, platform::kCaptionFontHeight, platform::kNavy);
+    platform::SetFont(Comments, platform::kWindowFontHeight, platform::kNavy);
     SetupWindow(Border::kDialog, Placement::kScreenCenter, OKButton);
+    platform::Connect(OKButton, &QPushButton::clicked, this, &TfrmAbout::OKButtonClick);
 }
 
 void TfrmAbout::OKButtonClick() {
-    platform::Application::Guard([this] { Close(); });
+    Close();
 }
 
 }  // namespace nebokal

@@ -12,7 +12,6 @@ class TfrmAbout : public platform::Form, public Ui::TfrmAbout {
   public:
     explicit TfrmAbout(QWidget* parent = nullptr);
 
-  public slots:
     void OKButtonClick();
 };
 

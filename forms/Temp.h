@@ -1,7 +1,12 @@
 // The temperature converter window: an entry, its scale, and the value on all four scales.
 #pragma once
 
+#include <optional>
+
+#include "forms/texts.h"
+#include "platform/converter.h"
 #include "platform/form.h"
+#include "platform/messagebox.h"
 #include "ui_Temp.h"
 
 namespace nebokal {
@@ -12,20 +17,16 @@ class TfrmTemp : public platform::Form, public Ui::TfrmTemp {
   public:
     explicit TfrmTemp(QWidget* parent = nullptr);
 
-    // The explanations behind the four "?" buttons; lines are joined by a carriage return.
-    static const QString kKelvinText;
-    static const QString kCelsiusText;
-    static const QString kFahrenheitText;
-    static const QString kReaumurText;
+    void btnIzlazClick() { Close(); }
+    void Button1Click() { converter_->Calculate(); }
+    void eTKeyPress() { converter_->Calculate(); }  // Enter in eT
+    void btnKqClick() { platform::ShowMessage(texts::kKelvin); }
+    void btnCqClick() { platform::ShowMessage(texts::kCelsius); }
+    void btnFqClick() { platform::ShowMessage(texts::kFahrenheit); }
+    void btnRqClick() { platform::ShowMessage(texts::kReaumur); }
 
-  public slots:
-    void btnIzlazClick();
-    void Button1Click();
-    void eTKeyPress(QChar key);
-    void btnKqClick();
-    void btnCqClick();
-    void btnFqClick();
-    void btnRqClick();
+  private:
+    std::optional<platform::Converter> converter_;  // set once the layout is built
 };
 
 extern TfrmTemp* frmTemp;

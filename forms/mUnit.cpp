@@ -1,8 +1,6 @@
 // The launcher window.
 #include "forms/mUnit.h"
 
-#include <QApplication>
-
 #include "forms/About.h"
 #include "forms/Put.h"
 #include "forms/Temp.h"
@@ -14,30 +12,30 @@ TfrmMain* frmMain = nullptr;
 
 TfrmMain::TfrmMain(QWidget* parent) : platform::Form(parent) {
     setupUi(this);
-    platform::SetFont(lbl1, 16, platform::kNavy);
-    platform::SetFont(Label1, 13, platform::kNavy);
-    // The window is painted in the menu colour.
-    QPalette face = palette();
-    face.setColor(QPalette::Window, QApplication::palette("QMenu").color(QPalette::Window));
-    setPalette(face);
-    setAutoFillBackground(true);
+    UseMenuColour();  // which its labels' colour is chosen against
+    platform::SetFont(lbl1, platform::kNameFontHeight, platform::kNavy);
+    platform::SetFont(Label1, platform::kCaptionFontHeight, platform::kNavy);
     SetupWindow(Border::kSingle, Placement::kDefault);
+    platform::Connect(Button1, &QPushButton::clicked, this, &TfrmMain::Button1Click);
+    platform::Connect(Button2, &QPushButton::clicked, this, &TfrmMain::Button2Click);
+    platform::Connect(Button3, &QPushButton::clicked, this, &TfrmMain::Button3Click);
+    platform::Connect(btnAbout, &QPushButton::clicked, this, &TfrmMain::btnAboutClick);
 }
 
 void TfrmMain::Button1Click() {
-    platform::Application::Guard([] { frmTemp->Show(); });
+    frmTemp->Show();
 }
 
 void TfrmMain::Button2Click() {
-    platform::Application::Guard([] { frmPut->Show(); });
+    frmPut->Show();
 }
 
 void TfrmMain::btnAboutClick() {
-    platform::Application::Guard([] { frmAbout->Show(); });
+    frmAbout->Show();
 }
 
 void TfrmMain::Button3Click() {
-    platform::Application::Guard([this] { Close(); });
+    Close();
 }
 
 }  // namespace nebokal

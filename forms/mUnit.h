@@ -12,7 +12,6 @@ class TfrmMain : public platform::Form, public Ui::TfrmMain {
   public:
     explicit TfrmMain(QWidget* parent = nullptr);
 
-  public slots:
     void Button1Click();
     void Button3Click();
     void Button2Click();

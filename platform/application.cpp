@@ -9,7 +9,6 @@
 namespace nebokal::platform {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
-    instance_ = this;
     // Only closing the main window ends the program.
     setQuitOnLastWindowClosed(false);
     // The face font the windows ask for is rarely installed outside Windows; Liberation Sans has
@@ -21,7 +20,6 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 
 Application::~Application() {
     DestroyForms();
-    instance_ = nullptr;
 }
 
 void Application::DestroyForms() {

@@ -1,15 +1,19 @@
 // The application object: title, the windows in the order they were created, the message loop
 // and the application-wide error report.
 //
-// The first window created is the main window; closing it ends the loop. Every handler runs its
-// body through Guard, which hands any error it leaves to the error report, so no exception ever
-// crosses Qt's event loop; notify() is the last line behind it. After the report the program
-// carries on and no window is closed or reset.
+// The first window created is the main window; closing it ends the loop. Handlers are connected
+// through Connect, which runs them through Guard: an error a handler leaves goes to the error
+// report, so no exception ever crosses Qt's event loop; notify() is the last line behind it.
+// After the report the program carries on and no window is closed or reset.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QList>
 #include <exception>
+#include <functional>
+#include <initializer_list>
+#include <type_traits>
 #include <utility>
 
 #include "platform/form.h"
@@ -23,7 +27,8 @@ class Application : public QApplication {
     Application(int& argc, char** argv);
     ~Application() override;
 
-    static Application* Instance() { return instance_; }
+    // The running application object; there is exactly one.
+    static Application* Instance() { return qobject_cast<Application*>(qApp); }
 
     // The title of every message box and the program's name.
     void SetTitle(const QString& title);
@@ -59,8 +64,29 @@ class Application : public QApplication {
     static void ReportError(std::exception_ptr error) noexcept;
 
   private:
-    static inline Application* instance_ = nullptr;
     QList<Form*> forms_;
 };
+
+// Connects a signal to a handler of the receiver, checked by the compiler; the handler runs
+// through Application::Guard. The signal's arguments are not passed on.
+template <typename Sender, typename Signal, typename Receiver, typename Handler>
+QMetaObject::Connection Connect(const Sender* sender, Signal signal, Receiver* receiver,
+                                Handler handler) {
+    Q_ASSERT(sender != nullptr && receiver != nullptr);
+    return QObject::connect(sender, signal, receiver, [receiver, handler] {
+        Application::Guard([receiver, handler] { std::invoke(handler, receiver); });
+    });
+}
+
+// Connects each button's clicked() to its handler, as Connect does.
+template <typename Receiver>
+void ConnectClicks(
+    Receiver* receiver,
+    std::initializer_list<std::pair<QAbstractButton*, void (std::type_identity_t<Receiver>::*)()>>
+        clicks) {
+    for (const auto& [button, handler] : clicks) {
+        Connect(button, &QAbstractButton::clicked, receiver, handler);
+    }
+}
 
 }  // namespace nebokal::platform

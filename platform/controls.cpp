@@ -1,41 +1,14 @@
 // The controls' behaviour.
 #include "platform/controls.h"
 
-#include <QKeyEvent>
-#include <QRadioButton>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
 
 #include <algorithm>
 
 namespace nebokal::platform {
-
-void Edit::keyPressEvent(QKeyEvent* event) {
-    const QString text = event->text();
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        emit keyPress(QChar(13));
-    } else {
-        for (QChar c : text) {
-            emit keyPress(c);
-        }
-    }
-    QLineEdit::keyPressEvent(event);
-}
-
-int RadioGroup::itemIndex() const {
-    const auto items = findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-    for (int i = 0; i < items.size(); ++i) {
-        if (items[i]->isChecked()) {
-            return i;
-        }
-    }
-    return -1;
-}
-
-void RadioGroup::setItemIndex(int index) {
-    const auto items = findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-    if (index >= 0 && index < items.size()) {
-        items[index]->setChecked(true);
-    }
-}
 
 void ValueLabel::SetRoomUpTo(int nextLeft) {
     room_ = nextLeft - x() - kGap;
@@ -64,6 +37,24 @@ void ValueLabel::SetValue(const QString& text) {
     setText(text);
     setAccessibleName(text);
     adjustSize();
+}
+
+void ValueLabel::contextMenuEvent(QContextMenuEvent* event) {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("valueMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QString value = hasSelectedText() ? selectedText() : text();
+    menu->addAction(QStringLiteral("Kopiraj"), menu,
+                    [value] { QGuiApplication::clipboard()->setText(value); });
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+void ValueLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    QLabel::mouseDoubleClickEvent(event);
+    if (textInteractionFlags() & Qt::TextSelectableByMouse) {
+        setSelection(0, static_cast<int>(text().size()));
+    }
 }
 
 }  // namespace nebokal::platform

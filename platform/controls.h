@@ -1,39 +1,9 @@
-// The controls our windows need beyond plain Qt ones: an edit field that reports every typed
-// character, a radio group with an item index, and a label that sizes itself to its text.
+// What our windows add to Qt's controls: a label that sizes itself to its text.
 #pragma once
 
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 
 namespace nebokal::platform {
-
-// Reports each typed character through keyPress before its own handling; nothing is swallowed.
-// Enter and Return arrive as the carriage return (13).
-class Edit : public QLineEdit {
-    Q_OBJECT
-
-  public:
-    using QLineEdit::QLineEdit;
-
-  signals:
-    void keyPress(QChar key);
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
-};
-
-// A group of radio buttons whose item index is the position of the checked one among its
-// radio-button children, in the order they were created; -1 when none is checked.
-class RadioGroup : public QGroupBox {
-    Q_OBJECT
-
-  public:
-    using QGroupBox::QGroupBox;
-
-    int itemIndex() const;
-    void setItemIndex(int index);
-};
 
 // A label that sizes itself to its text and keeps that text as its accessible name, so a screen
 // reader reads the value it shows.
@@ -42,6 +12,10 @@ class RadioGroup : public QGroupBox {
 // its room (a result such as -1.18973E+4932 beside a unit name) is drawn in a horizontally
 // condensed font, so that every digit stays visible and nothing runs under its neighbour; a value
 // that fits is drawn in the label's own font.
+//
+// A value is there to be copied: a double click selects all of it (not only the digits up to the
+// separator), and the context menu offers "Kopiraj", which copies the selection, or the whole
+// value when nothing is selected.
 class ValueLabel : public QLabel {
     Q_OBJECT
 
@@ -57,6 +31,10 @@ class ValueLabel : public QLabel {
     // The room reaches from the label's left edge to kGap short of `nextLeft`.
     void SetRoomUpTo(int nextLeft);
     void SetValue(const QString& text);
+
+  protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
     int room_ = 0;  // 0: no limit

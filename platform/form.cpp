@@ -1,4 +1,4 @@
-// Forms: show, close, the default button and the fixed borders.
+// Forms: show, close, Enter, the fixed borders, centring and readable colours.
 #include "platform/form.h"
 
 #include <QApplication>
@@ -8,6 +8,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
 
 #include "platform/application.h"
 
@@ -31,6 +35,34 @@ void Form::SetupWindow(Border border, Placement placement, QPushButton* defaultB
     setWindowFlags(flags);
     setFixedSize(size());
     SetFont(this, kWindowFontHeight);
+    // A screen reader names the window by what its title bar shows.
+    setAccessibleName(windowTitle());
+}
+
+void Form::UseMenuColour() {
+    menuColour_ = true;
+    QPalette face = palette();
+    face.setColor(QPalette::Window, QApplication::palette("QMenu").color(QPalette::Window));
+    setPalette(face);
+    setAutoFillBackground(true);
+}
+
+void Form::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        // The desktop's colours changed: the face, then the texts chosen against it.
+        if (menuColour_) {
+            UseMenuColour();
+        }
+        for (QWidget* control : findChildren<QWidget*>()) {
+            ApplyTextColor(control);
+        }
+    }
+}
+
+bool Form::IsMainForm() const {
+    const Application* application = Application::Instance();
+    return application != nullptr && application->MainForm() == this;
 }
 
 void Form::showEvent(QShowEvent* event) {
@@ -43,47 +75,153 @@ void Form::showEvent(QShowEvent* event) {
                 label->adjustSize();
             }
         }
+        // Closing by the title bar reaches the native window first; see eventFilter.
+        Q_ASSERT(windowHandle() != nullptr);
+        windowHandle()->installEventFilter(this);
     }
     QWidget::showEvent(event);
 }
 
 void Form::Show() {
-    if (!isVisible() && placement_ == Placement::kScreenCenter) {
-        const QRect screen = this->screen()->availableGeometry();
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen.center());
-        move(frame.topLeft());
-    }
     const bool wasVisible = isVisible();
+    if (!wasVisible && placement_ == Placement::kScreenCenter) {
+        CentreFrame(this, screen());
+    } else if (!wasVisible && hiddenAt_) {
+        // Back where the user left it: a place the program asks for, which the window manager
+        // keeps, where a place it chose itself would be chosen afresh.
+        windowHandle()->setPosition(*hiddenAt_);
+    }
     show();
-    // A window just shown is already in front. The headless platform has no stacking order at all
-    // and warns on raise().
-    if (wasVisible && QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    // A window just shown is already in front.
+    if (wasVisible) {
         raise();
     }
     activateWindow();
 }
 
+void Form::hideEvent(QHideEvent* event) {
+    hiddenAt_ = geometry().topLeft();
+    QWidget::hideEvent(event);
+}
+
 void Form::closeEvent(QCloseEvent* event) {
     event->accept();  // hides this window
-    if (Application::Instance() != nullptr && Application::Instance()->MainForm() == this) {
+    if (IsMainForm()) {
         QCoreApplication::quit();
     }
 }
 
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    // An accepted close destroys the native window, and a window created anew forgets where the
+    // user put it. Any window but the main one is only hidden, keeping its native window.
+    if (watched == windowHandle() && event->type() == QEvent::Close && !IsMainForm()) {
+        hide();
+        event->accept();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void Form::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && defaultButton_ != nullptr && defaultButton_->isEnabled()) {
-        defaultButton_->click();
-        return;
+    if (enter) {
+        // A push button that has the focus and is no default button leaves Enter to its window.
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        QPushButton* button = focused != nullptr ? focused : defaultButton_;
+        if (button != nullptr && button->isEnabled()) {
+            button->click();
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
+}
+
+QMargins FrameMargins(const QWidget* window) {
+    Q_ASSERT(window != nullptr && window->isWindow());
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    const QMargins own(inner.left() - frame.left(), inner.top() - frame.top(),
+                       frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    if (!own.isNull()) {
+        return own;
+    }
+    // Not framed yet: every window of the program has the same kind of frame.
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != window && other->isVisible() && other->frameGeometry() != other->geometry()) {
+            return FrameMargins(other);
+        }
+    }
+    return own;
+}
+
+void CentreFrame(QWidget* window, const QScreen* screen) {
+    Q_ASSERT(window != nullptr && window->isWindow() && screen != nullptr);
+    const QMargins margins = FrameMargins(window);
+    QRect frame = window->geometry().marginsAdded(margins);
+    frame.moveCenter(screen->availableGeometry().center());
+    // The inside of the window, which is what setGeometry places whether or not the window
+    // exists yet (move() places the frame only of a window not yet created).
+    window->setGeometry(frame.marginsRemoved(margins));
 }
 
 bool FaceIsSubstituted() {
     // Asked of the font database once; no font needs to be loaded for it.
     static const bool substituted = !QFontDatabase::hasFamily(QString::fromLatin1(kFaceFamily));
     return substituted;
+}
+
+namespace {
+
+// Relative luminance of an sRGB colour, 0 for black to 1 for white.
+double Luminance(const QColor& color) {
+    const auto linear = [](float channel) {
+        const double c = channel;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) +
+           0.0722 * linear(color.blueF());
+}
+
+}  // namespace
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableColor(const QColor& wanted, const QColor& background, const QColor& paletteText) {
+    if (Contrast(wanted, background) >= kLeastTextContrast) {
+        return wanted;
+    }
+    QColor best = paletteText;
+    for (const QColor& candidate : {QColor(Qt::black), QColor(Qt::white)}) {
+        if (Contrast(candidate, background) > Contrast(best, background)) {
+            best = candidate;
+        }
+    }
+    return best;
+}
+
+namespace {
+
+// The text colour a control asks for, kept with it so that it can be chosen again.
+constexpr const char* kWantedColor = "nebokalWantedColor";
+
+}  // namespace
+
+void ApplyTextColor(QWidget* control) {
+    const QVariant wanted = control->property(kWantedColor);
+    if (!wanted.isValid()) {
+        return;
+    }
+    QPalette palette = control->palette();
+    const QColor shown =
+        ReadableColor(wanted.value<QColor>(), palette.color(control->backgroundRole()),
+                      QApplication::palette(control).color(QPalette::WindowText));
+    palette.setColor(QPalette::WindowText, shown);
+    palette.setColor(QPalette::Text, shown);
+    control->setPalette(palette);
 }
 
 void SetFont(QWidget* control, int pixelHeight, const QColor& color) {
@@ -97,10 +235,8 @@ void SetFont(QWidget* control, int pixelHeight, const QColor& color) {
     }
     control->setFont(font);
     if (color.isValid()) {
-        QPalette palette = control->palette();
-        palette.setColor(QPalette::WindowText, color);
-        palette.setColor(QPalette::Text, color);
-        control->setPalette(palette);
+        control->setProperty(kWantedColor, color);
+        ApplyTextColor(control);
     }
 }
 

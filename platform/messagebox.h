@@ -1,9 +1,12 @@
 // The program's message boxes: the plain one the windows use, and the error report.
 //
-// Both are modal, centred on the screen and titled with the application title, with a single "OK"
-// button, and sized so that the title is not cut. A single carriage return (13) in a text stands
-// for a line break; lines are shown as written, never re-wrapped. The plain box has no icon; the
-// error report shows the stop icon and applies the full stop rule of ErrorReportText.
+// Both are application-modal, owned by the window that was active when they opened (so they stay
+// above it and are not minimised apart from it), centred on the screen frame and all, and titled
+// with the application title, with a single "OK" button. A box is sized so that the title is not
+// cut, and never beyond the screen's available area: a single carriage return (13) in a text
+// stands for a line break, a line longer than the room wraps at a word boundary, and a text taller
+// than the room scrolls. The plain box has no icon; the error report shows the stop icon and
+// applies the full stop rule of ErrorReportText.
 #pragma once
 
 #include <QDialog>
@@ -21,7 +24,8 @@ class MessageBox : public QDialog {
   public:
     enum class Icon { kNone, kStop };
 
-    MessageBox(const QString& text, Icon icon);
+    // `owner`: the window the box belongs to, or none.
+    MessageBox(const QString& text, Icon icon, QWidget* owner);
 
     QString text() const;  // as shown, with line breaks
     Icon icon() const { return icon_; }

@@ -16,7 +16,7 @@ if [[ "${1:-build}" == test ]]; then
 elif [[ "${1:-build}" == perf ]]; then
     packages+=(xvfb xauth openbox x11-utils libx11-dev libbenchmark-dev valgrind)
 elif [[ "${1:-build}" == screenshots ]]; then
-    packages+=(xvfb xauth openbox x11-utils xdotool imagemagick)
+    packages+=(xvfb xauth openbox x11-utils xdotool imagemagick qt6ct)
 fi
 
 missing=()

@@ -1,23 +1,46 @@
 #!/usr/bin/env bash
-# Renders each window of the running program, and one open message box, to PNG files under a
-# real X server (Xvfb) with a window manager (openbox), and prints the window titles it saw.
-# Usage: scripts/screenshots.sh [OUTDIR]      (needs build/nebokal, from scripts/run.sh or
-#        scripts/test.sh)
+# Renders each window of the running program, and open message boxes, to PNG files under a real X
+# server (Xvfb) with a window manager (openbox), prints the window titles it saw, and checks under
+# the window manager what only a real desktop shows: a message box inside the screen, centred and
+# owned by its window; a converter window shown again at the place and with the native window it
+# had; the About window's frame centred from its first show.
+# Usage: scripts/screenshots.sh [--scale N] [--dark] [OUTDIR]
+#   --scale N  Qt's scale factor (QT_SCALE_FACTOR), on a 1280x1024 screen; default 1 on 800x600
+#   --dark     Fusion style with qt6ct's "darker" colour scheme, as a dark desktop has it
+# (needs build/nebokal, from scripts/run.sh or scripts/test.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scale=1
+dark=0
+while (($#)); do
+    case $1 in
+        --scale) scale=$2; shift 2 ;;
+        --dark) dark=1; shift ;;
+        *) break ;;
+    esac
+done
 bash scripts/deps.sh screenshots
 out=${1:-screenshots}
 mkdir -p "$out"
 display=:${NEBOKAL_SCREEN:-97}
+screen=800x600
+((scale > 1)) && screen=1280x1024
 
-Xvfb "$display" -screen 0 800x600x24 -nolisten tcp &
-xvfb=$!
-trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
+Xvfb "$display" -screen 0 "${screen}x24" -nolisten tcp &
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "${config:-}"' EXIT
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 openbox &
 sleep 0.5
 
+export QT_SCALE_FACTOR=$scale
+if ((dark)); then
+    config=$(mktemp -d)
+    mkdir -p "$config/qt6ct"
+    printf '[Appearance]\ncustom_palette=true\ncolor_scheme_path=%s\nstyle=Fusion\n' \
+        /usr/share/qt6ct/colors/darker.conf >"$config/qt6ct/qt6ct.conf"
+    export XDG_CONFIG_HOME=$config QT_QPA_PLATFORMTHEME=qt6ct QT_STYLE_OVERRIDE=Fusion
+fi
 LANG=C.UTF-8 ./build/nebokal &
 main=$(xdotool search --sync --onlyvisible --name '^Nebokal$' | head -n1)
 sleep 0.5
@@ -28,9 +51,30 @@ shot() {  # window id, file name
     import -window "$1" -frame "$out/$2.png"
     echo "$2: \"$(xdotool getwindowname "$1")\""
 }
-click() {  # window id, x, y inside the client area
-    xdotool mousemove --window "$1" "$2" "$3" click 1
+click() {  # window id, x, y inside the client area, in the windows' own (unscaled) pixels
+    xdotool windowactivate --sync "$1" 2>/dev/null || true  # in front of any window over it
+    xdotool mousemove --window "$1" $(($2 * scale)) $(($3 * scale)) click 1
     sleep 0.3
+}
+frame() {  # window id -> "x y width height" of its frame on the screen
+    local info l r t b
+    info=$(xwininfo -id "$1")
+    read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    field() { grep "$1" <<<"$info" | awk '{print $NF}'; }
+    echo "$(($(field 'Absolute upper-left X') - l)) $(($(field 'Absolute upper-left Y') - t))" \
+        "$(($(field 'Width') + l + r)) $(($(field 'Height') + t + b))"
+}
+centred() {  # name, window id: how far its frame's centre is from the screen's centre
+    local x y w h
+    read -r x y w h < <(frame "$2")
+    local sw=${screen%x*} sh=${screen#*x}
+    local inside=yes
+    ((x < 0 || y < 0 || x + w > sw || y + h > sh)) && inside=no
+    echo "$1: frame ${w}x${h} at $x,$y, inside the screen: $inside," \
+        "centre off by $((x + w / 2 - sw / 2)),$((y + h / 2 - sh / 2))"
+}
+new_box() {  # the id of a newly shown message box
+    xdotool search --sync --onlyvisible --name '^Nebokal$' | grep -v "^$main$" | head -n1
 }
 
 shot "$main" main
@@ -66,13 +110,41 @@ shot "$put" distance-wide
 
 click "$main" 165 20  # About
 about=$(xdotool search --sync --onlyvisible --name '^About$' | head -n1)
+centred "About, first show" "$about"
 shot "$about" about
+click "$about" 172 224                        # OK
+click "$main" 165 20
+about=$(xdotool search --sync --onlyvisible --name '^About$' | head -n1)
+centred "About, shown again" "$about"
+click "$about" 172 224
 
 click "$temp" 280 128  # "?" beside Kelvin
-box=$(xdotool search --sync --onlyvisible --name '^Nebokal$' | grep -v "^$main$" | head -n1)
+box=$(new_box)
 shot "$box" message
+centred "Kelvin box" "$box"
+echo "Kelvin box owned by the temperature window:" \
+    "$(xprop -id "$box" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$temp")" && echo yes || echo no)"
 xdotool key Return   # the box has the focus
 sleep 0.3
 
+click "$put" 336 128   # "?" beside Kilometara, the longest line
+box=$(new_box)
+shot "$box" message-long
+centred "Kilometar box" "$box"
+xdotool key Return
+sleep 0.3
+
+# A window moved by the user, closed by "Izlaz" and shown again keeps its place and native window.
+xdotool windowmove "$temp" 60 50
+sleep 0.5
+before="$(frame "$temp")"
+click "$temp" 229 252  # Izlaz
+click "$main" 61 68    # Temperatura
+again=$(xdotool search --sync --onlyvisible --name '^Konverzija temperatura$' | head -n1)
+echo "temperature window shown again: same native window: $([[ $again == "$temp" ]] && echo yes || echo no)," \
+    "frame before: $before, after: $(frame "$again")"
+
 import -window root "$out/desktop.png"
+echo "visible windows: $(xdotool search --onlyvisible --name '.' | while read -r w; do
+    printf '"%s" ' "$(xdotool getwindowname "$w")"; done)"
 echo "written to $out/"

@@ -40,6 +40,9 @@ void BoxAnswerer::Poll() {
     seen.geometry = box->frameGeometry();
     seen.titleWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar"))
                           .horizontalAdvance(box->windowTitle());
+    seen.owner = box->parentWidget();
+    seen.modality = box->windowModality();
+    seen.transientParent = box->windowHandle()->transientParent();
     seen_.append(seen);
     QTest::mouseClick(box->okButton(), Qt::LeftButton);
 }

@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QStringList>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 #include <functional>
 
 #include "platform/messagebox.h"
@@ -22,7 +24,10 @@ struct SeenBox {
     QStringList buttons;
     QStringList snapshot;  // what the test's snapshot function returned while the box was open
     QRect geometry;
-    int titleWidth = 0;  // the title's width in the title bar font
+    int titleWidth = 0;        // the title's width in the title bar font
+    QWidget* owner = nullptr;  // the window the box belongs to
+    Qt::WindowModality modality = Qt::NonModal;
+    QWindow* transientParent = nullptr;  // the native window it stays above
 };
 
 class BoxAnswerer : public QObject {

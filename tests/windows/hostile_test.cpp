@@ -9,6 +9,7 @@
 #include "forms/mUnit.h"
 #include "forms/startup.h"
 #include "tests/windows/boxes.h"
+#include "tests/windows/fixture.h"
 
 using namespace nebokal;
 using nebokal::testing::BoxAnswerer;
@@ -41,20 +42,17 @@ QString Repeat(const QString& s, int n) {
 
 }  // namespace
 
-class HostileTest : public QObject {
+class HostileTest : public testing::TestCase {
     Q_OBJECT
 
   private slots:
     void init() {
-        CreateWindows(*platform::Application::Instance());
+        testing::OpenWindows();
         frmMain->Show();
         frmTemp->Show();
         frmPut->Show();
     }
-    void cleanup() {
-        DestroyWindows(*platform::Application::Instance());
-        QLocale::setDefault(QLocale::c());
-    }
+    void cleanup() { testing::CloseWindows(); }
 
     void entryField_data() {
         QTest::addColumn<QString>("window");  // "temp" or "put"
@@ -123,8 +121,8 @@ class HostileTest : public QObject {
                                 : QLocale::c());
         const bool temperature = window == "temp";
         QLineEdit* field = temperature ? static_cast<QLineEdit*>(frmTemp->eT) : frmPut->ePut;
-        platform::RadioGroup* units = temperature ? frmTemp->rgSkala : frmPut->rgJed;
-        units->setItemIndex(unit);
+        QButtonGroup* units = temperature ? frmTemp->rgSkalaItems : frmPut->rgJedItems;
+        units->button(unit)->setChecked(true);
         field->setFocus();
         field->setText(entry);
         QCOMPARE(field->text(), entry);  // nothing was cut off or changed on the way in
@@ -156,9 +154,6 @@ class HostileTest : public QObject {
     }
 };
 
-int RunHostileTests(int argc, char** argv) {
-    HostileTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+NEBOKAL_TEST_MAIN(HostileTest)
 
 #include "hostile_test.moc"

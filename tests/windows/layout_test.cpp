@@ -10,12 +10,13 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
-#include "boxes.h"
 #include "forms/About.h"
 #include "forms/Put.h"
 #include "forms/Temp.h"
 #include "forms/mUnit.h"
 #include "forms/startup.h"
+#include "tests/windows/boxes.h"
+#include "tests/windows/fixture.h"
 
 using namespace nebokal;
 
@@ -123,9 +124,9 @@ void CheckWidget(QWidget* parent, QStringList& problems) {
 
 // Calculates through the entry field; a message box here is a mistake in the table, so it is
 // answered and reported rather than left to hang the test.
-void Calculate(QLineEdit* entry, platform::RadioGroup* group, const QString& text, int index) {
+void Calculate(QLineEdit* entry, QButtonGroup* group, const QString& text, int index) {
     entry->setText(text);
-    group->setItemIndex(index);
+    group->button(index)->setChecked(true);
     testing::BoxAnswerer answerer;
     const auto boxes = answerer.Run([entry] { QTest::keyClick(entry, Qt::Key_Return); });
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.first().text));
@@ -133,12 +134,12 @@ void Calculate(QLineEdit* entry, platform::RadioGroup* group, const QString& tex
 
 }  // namespace
 
-class LayoutTest : public QObject {
+class LayoutTest : public testing::TestCase {
     Q_OBJECT
 
   private slots:
-    void init() { CreateWindows(*platform::Application::Instance()); }
-    void cleanup() { DestroyWindows(*platform::Application::Instance()); }
+    void init() { testing::OpenWindows(); }
+    void cleanup() { testing::CloseWindows(); }
 
     void faceFontIsSubstitutedCloseToItsMetrics() {
         const QFontInfo info(frmTemp->Label1->font());
@@ -161,7 +162,7 @@ class LayoutTest : public QObject {
         QTest::newRow("0 Kelvin")              << "temp"  << "0" << 0;
         QTest::newRow("12345.678 Celsius")     << "temp"  << "12345.678" << 1;
         QTest::newRow("1000000 Celsius")       << "temp"  << "1000000" << 1;
-        QTest::newRow("-99999 Fahrenheit")     << "temp"  << "-270" << 1;
+        QTest::newRow("-270 Celsius")          << "temp"  << "-270" << 1;
         QTest::newRow("distance start")        << "put"   << "" << 0;
         QTest::newRow("-5 km")                 << "put"   << "-5" << 0;
         QTest::newRow("149600000 km")          << "put"   << "149600000" << 0;
@@ -185,9 +186,9 @@ class LayoutTest : public QObject {
         static_cast<platform::Form*>(form)->Show();
         if (!entry.isEmpty()) {
             if (window == "temp") {
-                Calculate(frmTemp->eT, frmTemp->rgSkala, entry, unit);
+                Calculate(frmTemp->eT, frmTemp->rgSkalaItems, entry, unit);
             } else {
-                Calculate(frmPut->ePut, frmPut->rgJed, entry, unit);
+                Calculate(frmPut->ePut, frmPut->rgJedItems, entry, unit);
             }
             if (QTest::currentTestFailed()) {
                 return;
@@ -200,11 +201,11 @@ class LayoutTest : public QObject {
 
     void aWideValueIsCondensedAndTheNextOneIsNot() {
         frmPut->Show();
-        Calculate(frmPut->ePut, frmPut->rgJed, "-1e4000", 3);
+        Calculate(frmPut->ePut, frmPut->rgJedItems, "-1e4000", 3);
         const int normal = frmPut->Label1->font().stretch();
         QVERIFY(frmPut->lblKm->font().stretch() < normal);
         QCOMPARE(frmPut->lblKm->text(), QStringLiteral("-3.08000E+4013"));
-        Calculate(frmPut->ePut, frmPut->rgJed, "1", 3);
+        Calculate(frmPut->ePut, frmPut->rgJedItems, "1", 3);
         QCOMPARE(frmPut->lblKm->font().stretch(), normal);
         QCOMPARE(frmPut->lblKm->text(), QStringLiteral("3.08000E+13"));
     }
@@ -232,9 +233,6 @@ class LayoutTest : public QObject {
     }
 };
 
-int RunLayoutTests(int argc, char** argv) {
-    LayoutTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+NEBOKAL_TEST_MAIN(LayoutTest)
 
 #include "layout_test.moc"

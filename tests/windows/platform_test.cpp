@@ -6,6 +6,7 @@
 #include "platform/application.h"
 #include "platform/messagebox.h"
 #include "tests/windows/boxes.h"
+#include "tests/windows/fixture.h"
 
 using nebokal::platform::Application;
 using nebokal::testing::BoxAnswerer;
@@ -25,10 +26,12 @@ class Failing : public QObject {
 
 }  // namespace
 
-class PlatformTest : public QObject {
+class PlatformTest : public nebokal::testing::TestCase {
     Q_OBJECT
 
   private slots:
+    void cleanup() { nebokal::testing::CheckNoWindowLeft(); }
+
     void errorReportText_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
@@ -88,9 +91,6 @@ class PlatformTest : public QObject {
     }
 };
 
-int RunPlatformTests(int argc, char** argv) {
-    PlatformTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+NEBOKAL_TEST_MAIN(PlatformTest)
 
 #include "platform_test.moc"

@@ -11,6 +11,7 @@
 #include "forms/mUnit.h"
 #include "forms/startup.h"
 #include "tests/windows/boxes.h"
+#include "tests/windows/fixture.h"
 
 using namespace nebokal;
 using nebokal::testing::BoxAnswerer;
@@ -35,27 +36,24 @@ void TypeEntry(QLineEdit* entry, const QString& text) {
     QTest::keyClicks(entry, text);
 }
 
-void Choose(platform::RadioGroup* group, int index) {
-    auto* item = group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly).at(index);
+void Choose(QButtonGroup* units, int index) {
+    QAbstractButton* item = units->button(index);
+    QVERIFY(item != nullptr);
     QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
-    QCOMPARE(group->itemIndex(), index);
+    QCOMPARE(units->checkedId(), index);
 }
 
 }  // namespace
 
-class WindowsTest : public QObject {
+class WindowsTest : public testing::TestCase {
     Q_OBJECT
 
   private slots:
     void init() {
-        QLocale::setDefault(QLocale::c());
-        CreateWindows(*platform::Application::Instance());
+        testing::OpenWindows();
         frmMain->Show();
     }
-    void cleanup() {
-        DestroyWindows(*platform::Application::Instance());
-        QLocale::setDefault(QLocale::c());
-    }
+    void cleanup() { testing::CloseWindows(); }
 
     void startUp() {
         QCOMPARE(platform::Application::Instance()->MainForm(), frmMain);
@@ -69,10 +67,10 @@ class WindowsTest : public QObject {
         QCOMPARE(frmPut->windowTitle(), QStringLiteral("Koverzija rastojanja"));
         QCOMPARE(frmAbout->windowTitle(), QStringLiteral("About"));
         QCOMPARE(frmTemp->eT->text(), QStringLiteral("0"));
-        QCOMPARE(frmTemp->rgSkala->itemIndex(), 0);
+        QCOMPARE(frmTemp->rgSkalaItems->checkedId(), 0);
         QCOMPARE(TemperatureResults(), QStringList(4, QStringLiteral("0")));
         QCOMPARE(frmPut->ePut->text(), QStringLiteral("0"));
-        QCOMPARE(frmPut->rgJed->itemIndex(), 0);
+        QCOMPARE(frmPut->rgJedItems->checkedId(), 0);
         QCOMPARE(DistanceResults(), QStringList(4, QStringLiteral("0")));
     }
 
@@ -88,13 +86,13 @@ class WindowsTest : public QObject {
     void enterCalculates() {
         QTest::mouseClick(frmMain->Button1, Qt::LeftButton);
         TypeEntry(frmTemp->eT, QStringLiteral("100"));
-        Choose(frmTemp->rgSkala, 2);
+        Choose(frmTemp->rgSkalaItems, 2);
         QTest::keyClick(frmTemp->eT, Qt::Key_Return);
         QCOMPARE(TemperatureResults(), (QStringList{"37.78", "310.78", "30.22", "100.00"}));
 
         QTest::mouseClick(frmMain->Button2, Qt::LeftButton);
         TypeEntry(frmPut->ePut, QStringLiteral("1"));
-        Choose(frmPut->rgJed, 3);
+        Choose(frmPut->rgJedItems, 3);
         QTest::keyClick(frmPut->ePut, Qt::Key_Enter);  // the keypad's Enter too
         QCOMPARE(DistanceResults(),
                  (QStringList{"3.08000E+13", "2.06265E+05", "3.26000E+00", "1.00000E+00"}));
@@ -103,7 +101,7 @@ class WindowsTest : public QObject {
     void resultLabelsSpeakTheirValue() {
         QTest::mouseClick(frmMain->Button2, Qt::LeftButton);
         TypeEntry(frmPut->ePut, QStringLiteral("4.2"));
-        Choose(frmPut->rgJed, 2);
+        Choose(frmPut->rgJedItems, 2);
         QTest::keyClick(frmPut->ePut, Qt::Key_Return);
         QCOMPARE(frmPut->lblKm->accessibleName(), QStringLiteral("3.97320E+13"));
         QCOMPARE(frmPut->lblKm->accessibleDescription(), QStringLiteral("Kilometara (km)"));
@@ -113,33 +111,30 @@ class WindowsTest : public QObject {
     void changingTheUnitDoesNotRecalculate() {
         QTest::mouseClick(frmMain->Button1, Qt::LeftButton);
         TypeEntry(frmTemp->eT, QStringLiteral("100"));
-        Choose(frmTemp->rgSkala, 1);
+        Choose(frmTemp->rgSkalaItems, 1);
         QTest::mouseClick(frmTemp->Button1, Qt::LeftButton);
         const QStringList before = TemperatureResults();
-        Choose(frmTemp->rgSkala, 2);
-        Choose(frmTemp->rgSkala, 3);
+        Choose(frmTemp->rgSkalaItems, 2);
+        Choose(frmTemp->rgSkalaItems, 3);
         QCOMPARE(TemperatureResults(), before);
 
         QTest::mouseClick(frmMain->Button2, Qt::LeftButton);
         TypeEntry(frmPut->ePut, QStringLiteral("1"));
         QTest::keyClick(frmPut->ePut, Qt::Key_Return);
         const QStringList distance = DistanceResults();
-        Choose(frmPut->rgJed, 3);
+        Choose(frmPut->rgJedItems, 3);
         QCOMPARE(DistanceResults(), distance);
     }
 
     void keysOtherThanEnterNeverCalculateAndAreNotSwallowed() {
         QTest::mouseClick(frmMain->Button1, Qt::LeftButton);
-        QSignalSpy keys(frmTemp->eT, &platform::Edit::keyPress);
+        QSignalSpy enter(frmTemp->eT, &QLineEdit::returnPressed);
         TypeEntry(frmTemp->eT, QStringLiteral("12a, "));
         QTest::keyClick(frmTemp->eT, Qt::Key_Tab);
         QCOMPARE(TemperatureResults(), QStringList(4, QStringLiteral("0")));
-        QCOMPARE(frmTemp->eT->text(), QStringLiteral("12a, "));
-        QStringList seen;
-        for (const auto& args : keys) {
-            seen.append(args.at(0).value<QChar>());
-        }
-        QCOMPARE(seen.join(QString()), QStringLiteral("12a, "));
+        QCOMPARE(frmTemp->eT->text(),
+                 QStringLiteral("12a, "));  // every character reached the field
+        QCOMPARE(enter.count(), 0);
     }
 
     void errorBoxComesBeforeTheResultsChange_data() {
@@ -160,7 +155,7 @@ class WindowsTest : public QObject {
         QFETCH(QString, message);
         QTest::mouseClick(distance ? frmMain->Button2 : frmMain->Button1, Qt::LeftButton);
         QLineEdit* field = distance ? static_cast<QLineEdit*>(frmPut->ePut) : frmTemp->eT;
-        auto* group = distance ? frmPut->rgJed : frmTemp->rgSkala;
+        auto* group = distance ? frmPut->rgJedItems : frmTemp->rgSkalaItems;
         auto results = distance ? DistanceResults : TemperatureResults;
         TypeEntry(field, QStringLiteral("25"));
         QTest::keyClick(field, Qt::Key_Return);
@@ -194,7 +189,7 @@ class WindowsTest : public QObject {
         QFETCH(int, unit);
         QTest::mouseClick(distance ? frmMain->Button2 : frmMain->Button1, Qt::LeftButton);
         QLineEdit* field = distance ? static_cast<QLineEdit*>(frmPut->ePut) : frmTemp->eT;
-        auto* group = distance ? frmPut->rgJed : frmTemp->rgSkala;
+        auto* group = distance ? frmPut->rgJedItems : frmTemp->rgSkalaItems;
         auto results = distance ? DistanceResults : TemperatureResults;
         TypeEntry(field, QStringLiteral("7"));
         QTest::keyClick(field, Qt::Key_Return);
@@ -216,12 +211,12 @@ class WindowsTest : public QObject {
         QLocale::setDefault(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia));
         QTest::mouseClick(frmMain->Button1, Qt::LeftButton);
         TypeEntry(frmTemp->eT, QStringLiteral("100"));
-        Choose(frmTemp->rgSkala, 2);
+        Choose(frmTemp->rgSkalaItems, 2);
         QTest::keyClick(frmTemp->eT, Qt::Key_Return);
         QCOMPARE(frmTemp->lblTc->text(), QStringLiteral("37,78"));
 
         TypeEntry(frmTemp->eT, QStringLiteral("1,5"));
-        Choose(frmTemp->rgSkala, 1);
+        Choose(frmTemp->rgSkalaItems, 1);
         QTest::keyClick(frmTemp->eT, Qt::Key_Return);
         QCOMPARE(frmTemp->lblTc->text(), QStringLiteral("1,50"));
 
@@ -235,7 +230,7 @@ class WindowsTest : public QObject {
     void hidingAndShowingKeepsEverything() {
         QTest::mouseClick(frmMain->Button1, Qt::LeftButton);
         TypeEntry(frmTemp->eT, QStringLiteral("80"));
-        Choose(frmTemp->rgSkala, 3);
+        Choose(frmTemp->rgSkalaItems, 3);
         QTest::keyClick(frmTemp->eT, Qt::Key_Return);
         const QStringList results = TemperatureResults();
         QTest::mouseClick(frmTemp->btnIzlaz, Qt::LeftButton);
@@ -244,19 +239,19 @@ class WindowsTest : public QObject {
         QTest::mouseClick(frmMain->Button1, Qt::LeftButton);
         QVERIFY(frmTemp->isVisible());
         QCOMPARE(frmTemp->eT->text(), QStringLiteral("80"));
-        QCOMPARE(frmTemp->rgSkala->itemIndex(), 3);
+        QCOMPARE(frmTemp->rgSkalaItems->checkedId(), 3);
         QCOMPARE(TemperatureResults(), results);
 
         QTest::mouseClick(frmMain->Button2, Qt::LeftButton);
         TypeEntry(frmPut->ePut, QStringLiteral("-5"));
-        Choose(frmPut->rgJed, 1);
+        Choose(frmPut->rgJedItems, 1);
         QTest::keyClick(frmPut->ePut, Qt::Key_Return);
         const QStringList distance = DistanceResults();
         frmPut->close();  // the title bar's close box
         QVERIFY(!frmPut->isVisible());
         QTest::mouseClick(frmMain->Button2, Qt::LeftButton);
         QCOMPARE(frmPut->ePut->text(), QStringLiteral("-5"));
-        QCOMPARE(frmPut->rgJed->itemIndex(), 1);
+        QCOMPARE(frmPut->rgJedItems->checkedId(), 1);
         QCOMPARE(DistanceResults(), distance);
     }
 
@@ -362,9 +357,6 @@ class WindowsTest : public QObject {
     }
 };
 
-int RunWindowTests(int argc, char** argv) {
-    WindowsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+NEBOKAL_TEST_MAIN(WindowsTest)
 
 #include "windows_test.moc"

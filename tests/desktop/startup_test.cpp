@@ -27,7 +27,7 @@ QStringList ItemTexts(const QMenu& menu) {
 
 }  // namespace
 
-class DesktopTest : public QObject {
+class StartupTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -80,5 +80,5 @@ class DesktopTest : public QObject {
     void windowIconIsSet() { QVERIFY(!QApplication::windowIcon().isNull()); }
 };
 
-QTEST_MAIN(DesktopTest)
-#include "desktop_test.moc"
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"

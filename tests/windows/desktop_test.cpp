@@ -1,0 +1,321 @@
+// The windows on a desktop: boxes that fit the screen and belong to their window, windows that
+// keep their place, Enter on buttons, a dark palette, copying a result, names for screen readers.
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPalette>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "forms/About.h"
+#include "forms/Put.h"
+#include "forms/Temp.h"
+#include "forms/mUnit.h"
+#include "forms/startup.h"
+#include "platform/messagebox.h"
+#include "tests/windows/boxes.h"
+#include "tests/windows/fixture.h"
+
+using namespace nebokal;
+using nebokal::testing::BoxAnswerer;
+using nebokal::testing::FormNamed;
+
+namespace {
+
+// Centred: the frame's centre lies this close to the centre of the screen's available area.
+constexpr int kCentreTolerance = 2;
+
+QRect Available() {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// A dark scheme as desktops offer it: light text on a near-black window.
+QPalette DarkPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x22, 0x20, 0x20));
+    dark.setColor(QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
+    dark.setColor(QPalette::Base, QColor(0x18, 0x18, 0x18));
+    dark.setColor(QPalette::Text, QColor(0xe0, 0xe0, 0xe0));
+    dark.setColor(QPalette::Button, QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::ButtonText, QColor(0xe0, 0xe0, 0xe0));
+    return dark;
+}
+
+// The texts drawn in navy where the background allows it.
+QList<QWidget*> NavyTexts() {
+    QList<QWidget*> texts = {frmMain->lbl1,         frmMain->Label1,    frmTemp->Label1,
+                             frmTemp->rgSkala,      frmTemp->GroupBox1, frmTemp->lblTc,
+                             frmTemp->rgSkalaItem2, frmPut->Label2,     frmPut->GroupBox1,
+                             frmPut->rgJed,         frmPut->lblKm,      frmPut->rgJedItem0,
+                             frmAbout->ProductName, frmAbout->Version,  frmAbout->Comments};
+    return texts;
+}
+
+}  // namespace
+
+class DesktopTest : public testing::TestCase {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        testing::OpenWindows();
+        frmMain->Show();
+    }
+    void cleanup() { testing::CloseWindows(); }
+
+    void boxStaysWithinTheScreen_data() {
+        QTest::addColumn<QString>("text");
+        const QString words = QStringLiteral("Metar je osnovna jedinica za duzinu. ").repeated(60);
+        const QString lines = QStringList(300, QStringLiteral("red")).join(QChar(13));
+        QTest::newRow("one line longer than the screen") << u"Naslov\r\r"_qs + words;
+        QTest::newRow("more lines than the screen holds") << lines;
+        QTest::newRow("both") << (words + QChar(13)).repeated(40);
+    }
+    void boxStaysWithinTheScreen() {
+        QFETCH(QString, text);
+        BoxAnswerer answerer([] {
+            auto* box = qobject_cast<platform::MessageBox*>(QApplication::activeModalWidget());
+            const auto* label = box->findChild<QLabel*>(QStringLiteral("text"));
+            const bool linesFit = label->width() <= box->width();
+            return QStringList{label->wordWrap() ? "wrapped" : "as written",
+                               linesFit ? "lines fit" : "lines cut"};
+        });
+        const auto boxes = answerer.Run([&] { platform::ShowMessage(text); });
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(Available().contains(boxes[0].geometry),
+                 qPrintable(QStringLiteral("box %1,%2 %3x%4")
+                                .arg(boxes[0].geometry.x())
+                                .arg(boxes[0].geometry.y())
+                                .arg(boxes[0].geometry.width())
+                                .arg(boxes[0].geometry.height())));
+        QVERIFY((boxes[0].geometry.center() - Available().center()).manhattanLength() <=
+                kCentreTolerance);
+        QCOMPARE(boxes[0].text, QString(text).replace(QChar(13), QChar(10)));  // breaks kept
+        QCOMPARE(boxes[0].snapshot.at(1), QStringLiteral("lines fit"));
+    }
+
+    void explanationsFitAsWritten() {
+        // The program's own texts fit an ordinary screen without wrapping.
+        frmTemp->Show();
+        QVERIFY(QTest::qWaitForWindowActive(frmTemp));
+        BoxAnswerer answerer([] {
+            return QStringList{
+                QApplication::activeModalWidget()->findChild<QLabel*>("text")->wordWrap()
+                    ? "wrapped"
+                    : "as written"};
+        });
+        const auto boxes = answerer.Run([] { QTest::mouseClick(frmTemp->btnCq, Qt::LeftButton); });
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].snapshot, QStringList{"as written"});
+    }
+
+    void boxBelongsToTheWindowThatOpenedIt_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("temperature") << "temp"
+                                     << "btnFq";
+        QTest::newRow("distance") << "put"
+                                  << "btnLYq";
+    }
+    void boxBelongsToTheWindowThatOpenedIt() {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        platform::Form* form = FormNamed(window);
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        BoxAnswerer answerer;
+        const auto boxes = answerer.Run(
+            [&] { QTest::mouseClick(form->findChild<QPushButton*>(button), Qt::LeftButton); });
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].owner, form);
+        QCOMPARE(boxes[0].transientParent, form->windowHandle());
+        QCOMPARE(boxes[0].modality, Qt::ApplicationModal);
+    }
+
+    void showingAgainKeepsPlaceSizeAndNativeWindow_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("closeButton");  // empty: the title bar's close box
+        QTest::newRow("temperature, Izlaz") << "temp"
+                                            << "btnIzlaz";
+        QTest::newRow("temperature, title bar") << "temp"
+                                                << "";
+        QTest::newRow("distance, Izlaz") << "put"
+                                         << "Button2";
+        QTest::newRow("distance, title bar") << "put"
+                                             << "";
+    }
+    void showingAgainKeepsPlaceSizeAndNativeWindow() {
+        QFETCH(QString, window);
+        QFETCH(QString, closeButton);
+        platform::Form* form = FormNamed(window);
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        form->move(form->pos() + QPoint(37, 23));  // where the user put it
+        const QRect frame = form->frameGeometry();
+        const WId native = form->winId();
+
+        if (closeButton.isEmpty()) {
+            QVERIFY(form->windowHandle()->close());  // as the window manager asks
+        } else {
+            QTest::mouseClick(form->findChild<QPushButton*>(closeButton), Qt::LeftButton);
+        }
+        QVERIFY(!form->isVisible());
+        QVERIFY(frmMain->isVisible());
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QCOMPARE(form->winId(), native);
+        QCOMPARE(form->frameGeometry(), frame);
+    }
+
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        // clang-format off
+        QTest::newRow("main, Temperatura")     << "main"  << "Button1"  << int(Qt::Key_Return);
+        QTest::newRow("main, About, keypad")   << "main"  << "btnAbout" << int(Qt::Key_Enter);
+        QTest::newRow("main, Kraj!")           << "main"  << "Button3"  << int(Qt::Key_Return);
+        QTest::newRow("temperature, Izracunaj") << "temp" << "Button1"  << int(Qt::Key_Return);
+        QTest::newRow("temperature, ?")        << "temp"  << "btnRq"    << int(Qt::Key_Enter);
+        QTest::newRow("temperature, Izlaz")    << "temp"  << "btnIzlaz" << int(Qt::Key_Return);
+        QTest::newRow("distance, Izracunaj")   << "put"   << "Button1"  << int(Qt::Key_Enter);
+        QTest::newRow("distance, ?")           << "put"   << "btnKmq"   << int(Qt::Key_Return);
+        QTest::newRow("distance, Izlaz")       << "put"   << "Button2"  << int(Qt::Key_Return);
+        QTest::newRow("about, OK")             << "about" << "OKButton" << int(Qt::Key_Return);
+        // clang-format on
+    }
+    void enterPressesTheFocusedButton() {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        platform::Form* form = FormNamed(window);
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        auto* target = form->findChild<QPushButton*>(button);
+        target->setFocus(Qt::TabFocusReason);
+        QSignalSpy clicked(target, &QPushButton::clicked);
+        BoxAnswerer answerer;
+        answerer.Run([&] { QTest::keyClick(target, Qt::Key(key)); });
+        QCOMPARE(clicked.count(), 1);
+    }
+
+    void enterInTheEntryCalculatesOnce_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+    void enterInTheEntryCalculatesOnce() {
+        QFETCH(int, key);
+        for (platform::Form* form : {FormNamed("temp"), FormNamed("put")}) {
+            form->Show();
+            QVERIFY(QTest::qWaitForWindowActive(form));
+            auto* entry = form->findChild<QLineEdit*>();
+            entry->setText(QStringLiteral("x"));
+            entry->setFocus();
+            BoxAnswerer answerer;
+            const auto boxes = answerer.Run([&] { QTest::keyClick(entry, Qt::Key(key)); });
+            QCOMPARE(boxes.size(), 1);  // one calculation, one message
+        }
+    }
+
+    void navyStaysReadableOnADarkPalette() {
+        DestroyWindows(*platform::Application::Instance());
+        QApplication::setPalette(DarkPalette());
+        CreateWindows(*platform::Application::Instance());
+        for (QWidget* text : NavyTexts()) {
+            const QPalette palette = text->palette();
+            const double contrast = platform::Contrast(palette.color(QPalette::WindowText),
+                                                       palette.color(text->backgroundRole()));
+            QVERIFY2(contrast >= platform::kLeastTextContrast,
+                     qPrintable(text->objectName() + ": " + QString::number(contrast)));
+            QCOMPARE(palette.color(QPalette::Text), palette.color(QPalette::WindowText));
+        }
+    }
+
+    void navyTurnsReadableWhenThePaletteTurnsDark() {
+        QApplication::setPalette(DarkPalette());
+        for (QWidget* text : NavyTexts()) {
+            const QPalette palette = text->palette();
+            const double contrast = platform::Contrast(palette.color(QPalette::WindowText),
+                                                       palette.color(text->backgroundRole()));
+            QVERIFY2(contrast >= platform::kLeastTextContrast,
+                     qPrintable(text->objectName() + ": " + QString::number(contrast)));
+        }
+        QApplication::setPalette(QPalette());  // and back
+        for (QWidget* text : NavyTexts()) {
+            QCOMPARE(text->palette().color(QPalette::WindowText), platform::kNavy);
+        }
+    }
+
+    void navyStaysOnTheDefaultPalette() {
+        for (QWidget* text : NavyTexts()) {
+            QCOMPARE(text->palette().color(QPalette::WindowText), platform::kNavy);
+        }
+    }
+
+    void resultCopiesWhole() {
+        frmTemp->Show();
+        QVERIFY(QTest::qWaitForWindowActive(frmTemp));
+        frmTemp->eT->setText(QStringLiteral("100"));
+        frmTemp->rgSkalaItems->button(2)->setChecked(true);
+        QTest::keyClick(frmTemp->eT, Qt::Key_Return);
+        platform::ValueLabel* result = frmTemp->lblTf;
+        QCOMPARE(result->text(), QStringLiteral("100.00"));
+
+        QTest::mouseDClick(result, Qt::LeftButton, {}, QPoint(4, result->height() / 2));
+        QCOMPARE(result->selectedText(), QStringLiteral("100.00"));
+
+        QGuiApplication::clipboard()->clear();
+        result->setSelection(0, 0);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                result->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(result, &event);
+        auto* menu = result->findChild<QMenu*>();
+        QVERIFY(menu != nullptr);
+        QStringList actions;
+        for (const QAction* action : menu->actions()) {
+            actions.append(action->text());
+        }
+        QCOMPARE(actions, QStringList{"Kopiraj"});
+        menu->actions().front()->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("100.00"));
+        menu->close();
+    }
+
+    void accessibleNameIsTheTitle_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("main") << "main"
+                              << "Nebokal";
+        QTest::newRow("temperature") << "temp"
+                                     << "Konverzija temperatura";
+        QTest::newRow("distance") << "put"
+                                  << "Koverzija rastojanja";
+        QTest::newRow("about") << "about"
+                               << "About";
+    }
+    void accessibleNameIsTheTitle() {
+        QFETCH(QString, window);
+        QFETCH(QString, title);
+        QCOMPARE(FormNamed(window)->windowTitle(), title);
+        QCOMPARE(FormNamed(window)->accessibleName(), title);
+    }
+
+    void aboutFrameIsCentredFromTheFirstShow() {
+        for (int show = 0; show < 2; ++show) {
+            frmAbout->Show();
+            QVERIFY(QTest::qWaitForWindowExposed(frmAbout));
+            const QPoint off = frmAbout->frameGeometry().center() - Available().center();
+            QVERIFY2(
+                off.manhattanLength() <= kCentreTolerance,
+                qPrintable(
+                    QStringLiteral("show %1 off by %2,%3").arg(show).arg(off.x()).arg(off.y())));
+            frmAbout->Close();
+        }
+    }
+};
+
+NEBOKAL_TEST_MAIN(DesktopTest)
+
+#include "desktop_test.moc"

@@ -1,0 +1,59 @@
+// Test support shared by the window tests: each Qt Test class runs as a program of its own inside
+// the program's application object, a test leaves no window behind, and warnings stop the run.
+//
+// Warnings: QT_FATAL_WARNINGS makes Qt abort at the first warning, before any message handler
+// can tell a fault from a known message. The headless platform warns at every raise(), which the
+// windows rightly call (it has no stacking order to change), and when a menu grabs the keyboard
+// and mouse (it has neither). So RunTests takes the variable over: those messages are dropped and
+// any other warning is still fatal.
+#pragma once
+
+#include <QObject>
+#include <QTest>
+
+#include "platform/application.h"
+
+namespace nebokal::testing {
+
+// Base of every window test class: filters the headless platform's known warnings.
+class TestCase : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void cleanupTestCase();
+};
+
+// The program's four windows for one test: created as start-up creates them, in the C locale.
+void OpenWindows();
+
+// Destroys the windows, puts back the C locale and the default palette, and checks that no window
+// is left (CheckNoWindowLeft).
+void CloseWindows();
+
+// The window a test row names: "main", "temp", "put" or "about".
+platform::Form* FormNamed(const QString& name);
+
+// Fails the current test when any top-level widget is left: windows, boxes and menus must all be
+// gone once a test has destroyed its windows.
+void CheckNoWindowLeft();
+
+// Takes QT_FATAL_WARNINGS over from Qt (see above); called before anything can warn.
+void TakeOverFatalWarnings();
+
+// Runs the test class `Test` in an application object titled as the program is.
+template <typename Test>
+int RunTests(int argc, char** argv) {
+    TakeOverFatalWarnings();
+    platform::Application application(argc, argv);
+    application.SetTitle(QStringLiteral("Nebokal"));
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace nebokal::testing
+
+#define NEBOKAL_TEST_MAIN(Test)                              \
+    int main(int argc, char** argv) {                        \
+        return nebokal::testing::RunTests<Test>(argc, argv); \
+    }
