@@ -1,4 +1,5 @@
 // The command line, parsed with Qt's parser before any application object exists.
+// SPDX-License-Identifier: MIT
 #include "commandline.h"
 
 #include <QCommandLineParser>

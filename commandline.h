@@ -3,6 +3,7 @@
 // the application object exists, so no display is needed and no platform plugin is loaded. Qt's
 // own options (-platform, -style, ...) are let through to the application object. The program
 // itself takes no arguments; this does not start any window.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <optional>

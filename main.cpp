@@ -1,6 +1,7 @@
 // Nebokal's entry: the command line, then the application object, its resources, its title, the
 // four windows in their fixed order and the message loop. Only the launcher window is shown at
 // first.
+// SPDX-License-Identifier: MIT
 #include "commandline.h"
 #include "forms/startup.h"
 #include "platform/application.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Reads the alternating runs of bench/backends.sh and prints, for every benchmark, the median time
 on each backend and the MPFR / native ratio."""
 import glob

@@ -5,6 +5,7 @@
 #     alike; medians over all rounds;
 #   - instructions per call, counted by callgrind, which do not depend on the machine's load.
 # Usage: bench/backends.sh [ROUNDS]      (needs valgrind)
+# SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-7}

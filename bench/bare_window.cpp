@@ -2,6 +2,7 @@
 // window of the launcher's size, built in the same tree with the same flags as Nebokal. Given a
 // text, it shows that text in a label as well: the floor of any window that draws text.
 // Usage: bare_window [TEXT]
+// SPDX-License-Identifier: MIT
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>

@@ -4,6 +4,7 @@
 // The key press is delivered to the field directly, so the X server's own key handling is not in
 // the figure. Run under Xvfb with openbox (bench/perf.sh).
 // Usage: calc_latency [CALCULATIONS]
+// SPDX-License-Identifier: MIT
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>

@@ -3,6 +3,7 @@
 // whatever the machine is doing meanwhile.
 // Usage: conversion_calls temperature|distance|read|step|text|floor N
 // ("floor" is four std::to_chars(long double, scientific, 17) calls, as in the benchmark.)
+// SPDX-License-Identifier: MIT
 #include <charconv>
 #include <cstdlib>
 #include <cstring>

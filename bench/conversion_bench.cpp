@@ -1,6 +1,7 @@
 // Time per call of CalculateTemperature and CalculateDistance, and the floor they are measured
 // against: four std::to_chars(long double, scientific, 17) calls, the cost any correctly rounded
 // 18-digit generation of four results pays. bench/ratios.py turns a run into ratios.
+// SPDX-License-Identifier: MIT
 #include <benchmark/benchmark.h>
 
 #include <array>

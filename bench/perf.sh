@@ -8,6 +8,7 @@
 #      repainted, in the running windows on the same X server;
 #   4. the core's calculations against four std::to_chars calls (Google Benchmark).
 # Usage: bench/perf.sh [ROUNDS]      (default 21; prints a summary; run as root for packages)
+# SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-21}

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Reads Google Benchmark JSON runs with repetitions and prints each calculation's median time as a
 ratio against the median of the four-to_chars floor measured in the same run. Given several runs,
 it prints each run's ratios and then the median ratio over the runs.

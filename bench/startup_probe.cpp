@@ -5,6 +5,7 @@
 // read from /proc once the window is painted and the program has idled for a moment; then the
 // program is stopped. Needs Xlib; run under Xvfb -br with openbox.
 // Usage: startup_probe TITLE PROGRAM [ARGS...]
+// SPDX-License-Identifier: MIT
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

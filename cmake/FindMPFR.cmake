@@ -1,6 +1,7 @@
 # Finds MPFR and the GMP it stands on, and makes the imported target MPFR::MPFR.
 # Sets MPFR_FOUND, MPFR_INCLUDE_DIR, MPFR_LIBRARY and GMP_LIBRARY. Nothing is installed or built
 # here: where MPFR is missing (no mingw-w64 package has it), MPFR_FOUND is false.
+# SPDX-License-Identifier: MIT
 find_path(MPFR_INCLUDE_DIR mpfr.h)
 find_library(MPFR_LIBRARY mpfr)
 find_library(GMP_LIBRARY gmp)

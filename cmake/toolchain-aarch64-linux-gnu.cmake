@@ -5,6 +5,7 @@
 # qemu runs without -L: the multiarch loader of libc6:arm64 is where the programs look for it,
 # and with the /usr/aarch64-linux-gnu prefix even a one-thread std::thread program hangs under
 # qemu 7.2.
+# SPDX-License-Identifier: MIT
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(CMAKE_C_COMPILER aarch64-linux-gnu-gcc)

@@ -2,6 +2,7 @@
 # Programs are linked statically, so Wine needs none of the compiler's runtime DLLs. Wine keeps
 # its prefix in NEBOKAL_WINEPREFIX (default: ~/.cache/nebokal/wine), outside the clone and the
 # build tree, and stays quiet (WINEDEBUG=-all). scripts/cross.sh windows does all of it.
+# SPDX-License-Identifier: MIT
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)

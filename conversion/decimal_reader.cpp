@@ -1,6 +1,7 @@
 // The exact reading of a plain decimal number into the 80-bit format: the digits become one big
 // integer, a power of ten multiplies or divides it exactly, and the result is rounded once. It
 // does not check the entry's accepted form (entry.cpp does) and knows nothing of the backends.
+// SPDX-License-Identifier: MIT
 #include "conversion/decimal_reader.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 // Digit generation: 18 correctly rounded significant digits from the backend, then the shorter
 // rounding on top.
+// SPDX-License-Identifier: MIT
 #include "conversion/digits.h"
 
 #include <algorithm>

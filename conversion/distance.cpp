@@ -1,4 +1,5 @@
 // Distance conversion and the scientific result layout.
+// SPDX-License-Identifier: MIT
 #include "conversion/distance.h"
 
 #include <stdexcept>

@@ -1,4 +1,5 @@
 // Entry reading: checks the accepted form by hand, then reads the value with one correct rounding.
+// SPDX-License-Identifier: MIT
 #include "conversion/entry.h"
 
 #include <string>

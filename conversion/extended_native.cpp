@@ -1,5 +1,6 @@
 // The native backend's reading and digit generation: the exact decimal reader with a shortcut for
 // short entries, and the standard library's to_chars. No C runtime locale is consulted.
+// SPDX-License-Identifier: MIT
 #include "conversion/extended_native.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 // Temperature conversion and the fixed result layout.
+// SPDX-License-Identifier: MIT
 #include "conversion/temperature.h"
 
 #include <stdexcept>

@@ -1,4 +1,5 @@
 // The About window.
+// SPDX-License-Identifier: MIT
 #include "forms/About.h"
 
 #include "platform/application.h"

@@ -1,4 +1,5 @@
 // The About window: the product name and version; "OK", Enter or the title bar hide it.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "platform/form.h"

@@ -1,4 +1,5 @@
 // The distance converter window: its layout, wiring and results in the calculation's order.
+// SPDX-License-Identifier: MIT
 #include "forms/Put.h"
 
 #include "conversion/distance.h"

@@ -1,4 +1,5 @@
 // The distance converter window: an entry, its unit, and the value in all four units.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <optional>

@@ -1,4 +1,5 @@
 // The temperature converter window: its layout, wiring and results in the calculation's order.
+// SPDX-License-Identifier: MIT
 #include "forms/Temp.h"
 
 #include "conversion/temperature.h"

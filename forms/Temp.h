@@ -1,4 +1,5 @@
 // The temperature converter window: an entry, its scale, and the value on all four scales.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <optional>

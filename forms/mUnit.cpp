@@ -1,4 +1,5 @@
 // The launcher window.
+// SPDX-License-Identifier: MIT
 #include "forms/mUnit.h"
 
 #include "forms/About.h"

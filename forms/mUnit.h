@@ -1,4 +1,5 @@
 // The launcher window: opens the two converters and the About window; closing it ends the program.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "platform/form.h"

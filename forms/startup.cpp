@@ -1,4 +1,5 @@
 // The windows, created once in their fixed order.
+// SPDX-License-Identifier: MIT
 #include "forms/startup.h"
 
 #include "forms/About.h"

@@ -1,4 +1,5 @@
 // The start-up sequence shared by the program and its tests.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "platform/application.h"

@@ -4,6 +4,7 @@
 // The windows' texts are the program's own: the explanations here and the captions, labels and
 // items in the .ui layouts are kept verbatim, misspellings included ("Koverzija rastojanja",
 // "Calzijus", "mrznejnja", "kilometrara", "Na  ovaj" with two spaces). Do not correct them.
+// SPDX-License-Identifier: MIT
 #include "forms/texts.h"
 
 #include "platform/messagebox.h"

@@ -1,4 +1,5 @@
 // The explanation texts of the converter windows' "?" buttons; see texts.cpp.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QString>

@@ -7,6 +7,7 @@
 //   - every value is the one MPFR, set up as the 80-bit format, gives for the same product;
 //   - no text shows INF or NAN, and each text is an accepted entry that reads back within half a
 //     unit of its last digit of the value it shows.
+// SPDX-License-Identifier: MIT
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>

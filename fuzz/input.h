@@ -1,5 +1,6 @@
 // How a fuzz input becomes the arguments of a calculation: the first byte chooses the decimal
 // separator and the unit index (including indexes outside 0-3), the rest is the entry text.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstddef>

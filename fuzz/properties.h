@@ -2,6 +2,7 @@
 // show INF or NAN, every result text is itself an accepted entry, it reads back close to the value
 // it shows, and a calculation fails only in the ways it may. A failed check aborts, which the
 // fuzzer reports with the input.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <algorithm>

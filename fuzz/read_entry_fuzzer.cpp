@@ -1,6 +1,7 @@
 // Fuzzes the reading of an entry. Beyond no crash, no undefined behaviour and no leak:
 //   - an accepted entry reads as MPFR's correctly rounded reading of the same number;
 //   - spaces around it and the other separator (with the other separator given) change nothing.
+// SPDX-License-Identifier: MIT
 #include <optional>
 #include <string>
 

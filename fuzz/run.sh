@@ -3,6 +3,7 @@
 # a bounded time from the seed corpus in fuzz/corpus/. New inputs go to a working corpus under
 # build-fuzz/, never into the repository; a finding stops the run and is kept there.
 # Usage: fuzz/run.sh [SECONDS_PER_TARGET]    (default 20)
+# SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}

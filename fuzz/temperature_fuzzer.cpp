@@ -6,6 +6,7 @@
 //   - EOverflow comes only for entries of 1e4931 and above in magnitude;
 //   - no text shows INF or NAN, and each text is an accepted entry that reads back within half a
 //     unit of its last digit of the value it shows.
+// SPDX-License-Identifier: MIT
 #include <array>
 #include <cmath>
 #include <stdexcept>

@@ -1,4 +1,5 @@
 // The application object and its error report.
+// SPDX-License-Identifier: MIT
 #include "platform/application.h"
 
 #include <QFont>

@@ -5,6 +5,7 @@
 // through Connect, which runs them through Guard: an error a handler leaves goes to the error
 // report, so no exception ever crosses Qt's event loop; notify() is the last line behind it.
 // After the report the program carries on and no window is closed or reset.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QAbstractButton>

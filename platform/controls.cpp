@@ -1,4 +1,5 @@
 // The controls' behaviour.
+// SPDX-License-Identifier: MIT
 #include "platform/controls.h"
 
 #include <QClipboard>

@@ -1,4 +1,5 @@
 // What our windows add to Qt's controls: a label that sizes itself to its text.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QLabel>

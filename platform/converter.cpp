@@ -1,4 +1,5 @@
 // The converter flow: calculate, message, texts.
+// SPDX-License-Identifier: MIT
 #include "platform/converter.h"
 
 #include <QAbstractButton>

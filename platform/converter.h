@@ -6,6 +6,7 @@
 // returns its texts, once, where the window is built. It also gives the window's captions their
 // look and each result its room. It does not catch errors: the handler that calls Calculate runs
 // through Application::Guard, which reports them, and the results then keep their old texts.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QString>

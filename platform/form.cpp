@@ -1,4 +1,5 @@
 // Forms: show, close, Enter, the fixed borders, centring and readable colours.
+// SPDX-License-Identifier: MIT
 #include "platform/form.h"
 
 #include <QApplication>

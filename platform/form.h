@@ -7,6 +7,7 @@
 // focused push button, or else the form's default button if it names one. Fonts are given as a
 // character height in pixels; a coloured text keeps its colour only where it is readable on its
 // background (see ReadableColor), chosen again when the desktop's palette changes.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QColor>

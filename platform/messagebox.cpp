@@ -1,4 +1,5 @@
 // Message boxes as small fixed dialogs of our own.
+// SPDX-License-Identifier: MIT
 #include "platform/messagebox.h"
 
 #include <QApplication>

@@ -7,6 +7,7 @@
 // stands for a line break, a line longer than the room wraps at a word boundary, and a text taller
 // than the room scrolls. The plain box has no icon; the error report shows the stop icon and
 // applies the full stop rule of ErrorReportText.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QDialog>

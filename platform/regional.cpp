@@ -1,4 +1,5 @@
 // Regional settings and 8-bit texts.
+// SPDX-License-Identifier: MIT
 #include "platform/regional.h"
 
 #include <QLocale>

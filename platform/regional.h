@@ -6,6 +6,7 @@
 // tests do, to pick a locale of their own. Where it is not one ASCII or Latin-1 character, '.'
 // is used. Entry texts are handed on as Latin-1; a character outside it
 // becomes '?', which no entry accepts, so such an entry is simply not a number.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QString>

@@ -1,4 +1,5 @@
 // The icon, the translation of Qt's own texts and the desktop file name, installed at start-up.
+// SPDX-License-Identifier: MIT
 #include "resources/desktop.h"
 
 #include <QApplication>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Draws Nebokal's icon: a night sky with a ringed planet and a star, as a 256-colour image.
 
 Writes the application icon (one 32 x 32 image with a 256-colour palette); with --png SIZE PATH, a

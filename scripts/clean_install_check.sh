@@ -3,6 +3,7 @@
 # that Nebokal is in the desktop's application list with its icon, starts, and is removed cleanly.
 # Downloads a few hundred megabytes; run as root, after scripts/test.sh has built the package.
 # Usage: scripts/clean_install_check.sh [ROOT_DIR]
+# SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=${1:-/tmp/nebokal-clean-root}

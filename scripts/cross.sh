@@ -8,6 +8,7 @@
 #                              no MPFR, so the MPFR comparisons report themselves skipped)
 # Installs every package it needs (as root), builds into build-<platform>/ and prints the times.
 # NEBOKAL_CROSS_CASES sets the random cases per comparison (default 100000, as natively).
+# SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "$0")/.."
 platform=${1:?usage: scripts/cross.sh aarch64|windows}

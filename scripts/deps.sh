@@ -3,6 +3,7 @@
 # Usage: scripts/deps.sh [build|test|perf|screenshots]
 #        (test adds what the tests and benchmarks need, perf what bench/perf.sh needs, screenshots
 #        what scripts/screenshots.sh needs)
+# SPDX-License-Identifier: MIT
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config python3 qt6-base-dev fonts-liberation)

@@ -8,6 +8,7 @@
 #   --scale N  Qt's scale factor (QT_SCALE_FACTOR), on a 1280x1024 screen; default 1 on 800x600
 #   --dark     Fusion style with qt6ct's "darker" colour scheme, as a dark desktop has it
 # (needs build/nebokal, from scripts/run.sh or scripts/test.sh)
+# SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scale=1

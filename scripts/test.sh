@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Nebokal with its tests into build/ and runs every test.
+# SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test

@@ -6,6 +6,7 @@
 # Usage: scripts/wayland_check.sh [SESSION_TESTS] [OUTDIR]
 #        (SESSION_TESTS defaults to build/tests/desktop/session_tests, from scripts/test.sh;
 #        needs weston and qt6-wayland: bash scripts/deps.sh test)
+# SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tests=$(realpath "${1:-build/tests/desktop/session_tests}")

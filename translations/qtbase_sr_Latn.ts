@@ -1,4 +1,5 @@
 <?xml version="1.0" encoding="utf-8"?>
+<!-- SPDX-License-Identifier: MIT -->
 <!DOCTYPE TS>
 <!--
   Qt's own texts that a user of Nebokal can meet, in Serbian Latin script without diacritics, as

@@ -1,6 +1,7 @@
 // The MPFR backend's operations. Every value is handed to MPFR in place, as one 64-bit limb, so an
 // operation allocates nothing; MPFR's exponent range is set to the 80-bit format's for the
 // operation and given back afterwards.
+// SPDX-License-Identifier: MIT
 #include "conversion/extended_mpfr.h"
 
 #include <mpfr.h>

@@ -2,6 +2,7 @@
 // random values must give bit-identical results, the same overflows, the same readings and the
 // same digits. Denormal results, the overflow edge and exact ties are generated on purpose.
 // Built only where both backends are (x86-64 with MPFR).
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 # Compiles every source of the conversion rules with a plain compiler call, no build system flags
 # and no library but the standard one, and links them with a tiny program. EMULATOR runs the
 # program where it is built for another platform; STATIC links the runtime in (Windows).
+# SPDX-License-Identifier: MIT
 file(GLOB sources ${ROOT}/conversion/*.cpp)
 file(MAKE_DIRECTORY ${OUT})
 file(WRITE ${OUT}/probe.cpp

@@ -1,5 +1,6 @@
 // The exact decimal reader on its own, on every platform whatever its backend: the format's
 // edges written out, and seeded random entries against MPFR where the build has it.
+// SPDX-License-Identifier: MIT
 #include "conversion/decimal_reader.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // The digit file reproduced byte for byte on this platform: every line, an entry with what both
 // calculations make of it (outcomes.h), written once by generate_outcomes and checked against MPFR
 // then, must come out the same here. The file is unpacked into the build tree at configure time.
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <fstream>

@@ -1,4 +1,5 @@
 // The digit rule and the two result layouts, one rounding rule per row.
+// SPDX-License-Identifier: MIT
 #include "conversion/digits.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // Distance conversion: the documented rows, the factors, the rejections and the overflows.
+// SPDX-License-Identifier: MIT
 #include "conversion/distance.h"
 
 #include <gtest/gtest.h>

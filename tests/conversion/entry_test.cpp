@@ -1,4 +1,5 @@
 // Entry reading: what is accepted, what is rejected and why.
+// SPDX-License-Identifier: MIT
 #include "conversion/entry.h"
 
 #include <gtest/gtest.h>

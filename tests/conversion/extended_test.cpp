@@ -1,5 +1,6 @@
 // The extended value's compile-time ratio and the header's worked examples, on whichever backend
 // the rules are built.
+// SPDX-License-Identifier: MIT
 #include "conversion/extended.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 // value, and the texts made from MPFR's values. Any disagreement stops it with the entry.
 // Run once to make the committed file; the test (digit_file_test.cpp) only reproduces it.
 // Usage: generate_outcomes COUNT > outcomes.tsv
+// SPDX-License-Identifier: MIT
 #include <array>
 #include <cstdio>
 #include <cstdlib>

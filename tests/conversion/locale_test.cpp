@@ -1,6 +1,7 @@
 // The C runtime's locale never changes a reading or a text: with a locale whose decimal point is
 // ',' set for the whole process, entries read to the same bits and calculations give the same
 // texts as in the "C" locale. Where no such locale is installed the test says it was skipped.
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <clocale>

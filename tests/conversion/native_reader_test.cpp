@@ -2,6 +2,7 @@
 // (on glibc only), and the exact decimal reader without the backend's hardware shortcut for short
 // entries. Seeded random entries aimed at every part of the range, plus the shortcut's edges.
 // Built where the native backend is.
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <random>

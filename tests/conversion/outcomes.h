@@ -7,6 +7,7 @@
 //   distance:    four texts and a message.
 // A calculation that overflows gives no texts ("-" four times) and the message of the error, as
 // "EOverflow: Floating point overflow". Entries never hold a tab or a line break.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <string>

@@ -4,6 +4,7 @@
 // The number of cases is NEBOKAL_RANDOM_CASES per test (raised by the NEBOKAL_LONG_SWEEPS build
 // option, lowered under emulators). A failure prints the seed and the case. Where the build has
 // no MPFR the tests report themselves skipped.
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <algorithm>

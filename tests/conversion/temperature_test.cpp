@@ -1,4 +1,5 @@
 // Temperature conversion: the documented rows, the two rejections and the overflows.
+// SPDX-License-Identifier: MIT
 #include "conversion/temperature.h"
 
 #include <gtest/gtest.h>

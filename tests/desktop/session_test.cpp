@@ -3,6 +3,7 @@
 // and is exposed with its title, a calculation works, and a message box is application-modal
 // and exposed while it is up. Widgets are found by their object names, as the layouts give them.
 // It does not check placement: Wayland leaves that to the compositor.
+// SPDX-License-Identifier: MIT
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -1,6 +1,7 @@
 // What the program installs into the application at start-up, checked headless: Qt's own texts
 // that a user meets come out Serbian, and the desktop file name is the application id. It does
 // not create the program's windows.
+// SPDX-License-Identifier: MIT
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>

@@ -4,6 +4,7 @@
 # error with the usage and exit 1, and none of them looks for a platform plugin (Qt reports every
 # plugin it looks up when QT_DEBUG_PLUGINS is set).
 # Usage: check_command_line.sh PROGRAM VERSION
+# SPDX-License-Identifier: MIT
 set -euo pipefail
 program=$1 version=$2
 work=$(mktemp -d)

@@ -3,6 +3,7 @@
 # file list, maintainer and dependencies with what the program needs. The package and the root
 # stay in WORK_DIR for the checks that follow.
 # Usage: check_deb.sh BUILD_DIR WORK_DIR EXPECTED_FILE_LIST
+# SPDX-License-Identifier: MIT
 set -euo pipefail
 build=$1 work=$2 expected=$3
 

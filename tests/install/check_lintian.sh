@@ -2,6 +2,7 @@
 # Runs Debian's package checker on a built package: no error and no warning may be reported
 # (informational tags may stay).
 # Usage: check_lintian.sh PACKAGE
+# SPDX-License-Identifier: MIT
 set -euo pipefail
 deb=$1
 # Lintian only notes that it runs as root; the check itself is the same.

@@ -2,6 +2,7 @@
 # Renders an installed manual page as man and groff do and fails on any warning they give, or if
 # the page lacks a section it must have.
 # Usage: check_manual_page.sh PAGE.1.gz
+# SPDX-License-Identifier: MIT
 set -euo pipefail
 page=$1
 work=$(mktemp -d)

@@ -2,6 +2,7 @@
 # Starts a built or installed program headless and checks that it stays up until it is stopped,
 # printing nothing: any Qt warning would stop it, since warnings are made fatal.
 # Usage: check_starts.sh PROGRAM [SECONDS]
+# SPDX-License-Identifier: MIT
 set -euo pipefail
 program=$1 seconds=${2:-3}
 work=$(mktemp -d)

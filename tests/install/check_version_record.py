@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Compiles the Windows resource script with the MinGW-w64 resource compiler and checks the
 compiled record: the version fields, the string table, the translation and the single icon image.
 The script is generated from the project's version, which the record must carry.

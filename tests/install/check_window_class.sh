@@ -3,6 +3,7 @@
 # launcher window's WM_CLASS carries the class that the desktop entry's StartupWMClass names, so
 # that docks and task bars match the windows to the entry and its icon.
 # Usage: check_window_class.sh PROGRAM DESKTOP_ENTRY
+# SPDX-License-Identifier: MIT
 set -euo pipefail
 program=$1 entry=$2
 if [[ -z ${NEBOKAL_IN_XVFB:-} ]]; then

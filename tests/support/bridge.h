@@ -1,5 +1,6 @@
 // The tests' bridge between the extended value of this build, on whichever backend, and the
 // format's bits: Bits(value) and Value(bits).
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "conversion/extended.h"

@@ -1,4 +1,5 @@
 // Between the MPFR backend's value and the format's bits, for the tests.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "conversion/extended_mpfr.h"

@@ -1,5 +1,6 @@
 // Between the native backend's value (the x87 long double) and the format's bits, for the tests.
 // Only for builds that have the native backend.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstring>

@@ -1,4 +1,5 @@
 // The MPFR reference of the tests, on the format's bits.
+// SPDX-License-Identifier: MIT
 #include "support/mpfr80.h"
 
 #include <cstdint>

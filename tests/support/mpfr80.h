@@ -2,6 +2,7 @@
 // 64-bit precision, the format's exponent range, denormals through mpfr_subnormalize and
 // rounding to nearest with ties to even. Works on the format's bits (x87.h), never on either
 // backend, so it checks both alike. Built only where MPFR exists (NEBOKAL_HAVE_MPFR).
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>  // before mpfr.h, for its uintmax_t functions

@@ -1,6 +1,7 @@
 // Seeded random inputs shared by the comparisons with independent references: decimal entries
 // aimed at every part of the extended range, and raw 80-bit values with the edges weighted in.
 // The number of cases a test runs is NEBOKAL_RANDOM_CASES, set by the build.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 // Test helper: writes a text that uses '.' as the decimal separator with another separator.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <algorithm>

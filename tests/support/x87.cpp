@@ -1,4 +1,5 @@
 // Exact construction and description of 80-bit values for the tests, with integers only.
+// SPDX-License-Identifier: MIT
 #include "support/x87.h"
 
 #include <bit>

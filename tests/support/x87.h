@@ -2,6 +2,7 @@
 // edge values, exact construction and a readable description. Independent of both backends of
 // the extended value and of the compiler's long double; bridge.h maps a backend's value to and
 // from these bits.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>

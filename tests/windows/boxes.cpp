@@ -1,4 +1,5 @@
 // The message box answerer.
+// SPDX-License-Identifier: MIT
 #include "tests/windows/boxes.h"
 
 #include <QAbstractButton>

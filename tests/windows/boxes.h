@@ -3,6 +3,7 @@
 // It watches for an application-modal message box while the action runs, takes a snapshot of the
 // box (title, text, icon, buttons, and anything the test asks for at that moment) and presses its
 // "OK" button. It polls the event loop of the box itself, so no fixed sleep is involved.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QObject>

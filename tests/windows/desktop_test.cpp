@@ -1,5 +1,6 @@
 // The windows on a desktop: boxes that fit the screen and belong to their window, windows that
 // keep their place, Enter on buttons, a dark palette, copying a result, names for screen readers.
+// SPDX-License-Identifier: MIT
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>

@@ -1,4 +1,5 @@
 // The window tests' fixture: the check that no window is left, and the warning filter.
+// SPDX-License-Identifier: MIT
 #include "tests/windows/fixture.h"
 
 #include "forms/About.h"

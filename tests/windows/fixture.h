@@ -6,6 +6,7 @@
 // windows rightly call (it has no stacking order to change), and when a menu grabs the keyboard
 // and mouse (it has neither). So RunTests takes the variable over: those messages are dropped and
 // any other warning is still fatal.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QObject>

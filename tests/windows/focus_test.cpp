@@ -1,5 +1,6 @@
 // The focus chain of each window: Tab walks the controls in their designed tab order and wraps
 // round to the first. A radio group is one stop: its checked item.
+// SPDX-License-Identifier: MIT
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <QTest>

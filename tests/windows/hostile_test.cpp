@@ -1,6 +1,7 @@
 // Hostile input through the real entry fields: whatever is pasted into a converter, the window
 // shows "GRESKA !!! Unet podatak nije broj", a correct result, or the overflow report, and carries
 // on. Each row is put into the field as a paste would, then Enter is pressed.
+// SPDX-License-Identifier: MIT
 #include <QLocale>
 #include <QTest>
 

@@ -1,6 +1,7 @@
 // Layout checks from font metrics and geometry: every text fits its control and stays inside its
 // parent, and no control's text lies under a neighbour. The designed overlaps, the "?" buttons in
 // front of a radio group or panel, are allowed as long as they cover no text.
+// SPDX-License-Identifier: MIT
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>

@@ -1,4 +1,5 @@
 // Our window platform: the message box, the error report and its full stop, show and close.
+// SPDX-License-Identifier: MIT
 #include <QScreen>
 #include <QTest>
 

@@ -1,4 +1,5 @@
 // The four windows driven as a user drives them: clicks, typing, Enter, closing and reopening.
+// SPDX-License-Identifier: MIT
 #include <QLocale>
 #include <QRadioButton>
 #include <QSignalSpy>

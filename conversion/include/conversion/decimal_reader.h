@@ -9,6 +9,7 @@
 //
 // Examples: "0.1" -> significand 0xCCCCCCCCCCCCCCCD, sign/exponent 0x3FFB;
 //           "-0" -> 0 with the sign bit;  "2e4932" -> overflow;  "1e-5000" -> 0.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>

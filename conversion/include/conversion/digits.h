@@ -19,6 +19,7 @@
 //   1000273     (6, kNoDecimalLimit) -> "100027"  E = 7
 //
 // This file only makes digits; the layouts live with the converters.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <array>

@@ -16,6 +16,7 @@
 //   1e300 parsec -> 3.08000E+313, ...      0 -> 0.00000E+00
 //
 // This file knows nothing of windows; the caller supplies the decimal separator.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <array>

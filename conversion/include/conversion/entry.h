@@ -22,6 +22,7 @@
 //   "2e4932" rejected (out of range),  "1 000" and "1,5" rejected.
 //
 // This file does not know about units or result texts.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <string_view>

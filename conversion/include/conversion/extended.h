@@ -27,6 +27,7 @@
 // integers only, so constant tables need no division at run time:
 //   Ratio(1, 3)   -> 0xA.AAAAAAAAAAAAAABp-5 (the last bit rounded up)
 //   Ratio(326, 100) -> the value nearest to 3.26, as the literal 3.26L gives it
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <bit>

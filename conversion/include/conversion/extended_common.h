@@ -1,5 +1,6 @@
 // What both backends of the extended value share: the error the arithmetic raises and the number
 // of significant digits the digit generation gives.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <stdexcept>

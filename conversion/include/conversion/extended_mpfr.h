@@ -7,6 +7,7 @@
 // rounds to nearest, and lets mpfr_subnormalize round a tiny result to a denormal, so the result
 // is the one the x87 format gives. The code lives in conversion/mpfr/ and needs libmpfr; this
 // header does not.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <bit>

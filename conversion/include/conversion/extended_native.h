@@ -5,6 +5,7 @@
 // afterwards turns a non-finite result into EOverflow. Reading is the exact decimal reader of
 // decimal_reader.h (with a shortcut through one hardware operation where that is exact), and digit
 // generation the standard library's to_chars; neither depends on the C runtime's locale.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cfloat>

@@ -1,4 +1,5 @@
 // The result of one calculation, shared by both converters.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <array>

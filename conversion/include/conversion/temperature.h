@@ -17,6 +17,7 @@
 //   -0.004 Celsius -> 0.00, 273.00, 0.00, 31.99
 //
 // This file knows nothing of windows; the caller supplies the decimal separator.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <array>
