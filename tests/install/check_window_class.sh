@@ -11,6 +11,12 @@ if [[ -z ${NEBOKAL_IN_XVFB:-} ]]; then
         bash "$0" "$@"
 fi
 work=$(mktemp -d)
+# Under AddressSanitizer: libxkbcommon-x11 hands strndup() a name that has no terminator, with its
+# length, which strndup allows; the strict string check asks for a terminator and would stop the
+# program inside that system library, so it is off for this one run.
+if [[ -n ${ASAN_OPTIONS:-} ]]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
 mkdir -m 0700 "$work/runtime"
 env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 \
     "$program" >"$work/log" 2>&1 &
