@@ -125,3 +125,43 @@ make_qt() {
 
 make_qt
 [[ $what == qt ]] && exit 0
+
+# The program and its packages, built against that Qt, with the window tests.
+bash scripts/deps.sh build
+install_missing g++-mingw-w64-x86-64-posix wine wine64 googletest nsis xvfb xauth openbox \
+    xdotool imagemagick x11-utils python3
+user_cache=${XDG_CACHE_HOME:-$HOME/.cache}/nebokal
+export NEBOKAL_WINEPREFIX=${NEBOKAL_WINEPREFIX:-$user_cache/wine}
+mkdir -p "$NEBOKAL_WINEPREFIX"
+# GoogleTest for mingw, built once from Debian's sources (the same one scripts/cross.sh builds).
+gtest=$user_cache/googletest-mingw
+if [[ ! -f $gtest/lib/cmake/GTest/GTestConfig.cmake ]]; then
+    cmake -S /usr/src/googletest -B "$user_cache/googletest-mingw-build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+        -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX="$gtest" >/dev/null
+    cmake --build "$user_cache/googletest-mingw-build" -j2 >/dev/null
+    cmake --install "$user_cache/googletest-mingw-build" >/dev/null
+fi
+echo "== packages ready: $(elapsed "$start")"
+
+build=build-windows-gui
+began=$(seconds)
+# Qt's toolchain file adds the Qt folder to the places searched and loads ours.
+cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+    -DNEBOKAL_BUILD_TESTS=ON -DNEBOKAL_WERROR=ON -DNEBOKAL_RANDOM_CASES=1000 \
+    -DGTest_DIR="$gtest/lib/cmake/GTest" >/dev/null
+cmake --build "$build" -j2
+echo "== build: $(elapsed "$began")"
+
+# The window tests (Qt offscreen, as on Linux), then the program, its packages and the installer
+# on the windows platform plugin under Wine. The core tests run in scripts/cross.sh windows.
+began=$(seconds)
+xvfb-run -a ctest --test-dir "$build" -L gui --output-on-failure
+echo "== window tests under Wine: $(elapsed "$began")"
+began=$(seconds)
+ctest --test-dir "$build" -L wine --output-on-failure
+echo "== Windows program, packages and installer under Wine: $(elapsed "$began")"
+echo "made: $build/nebokal.exe, $build/tests/wine/packages/nebokal-*-win64.{zip,exe}"
+echo "screens: $build/tests/wine/program/temperature-100F.png, $build/tests/wine/installer/installed.png"
+echo "== total: $(elapsed "$start")"
