@@ -30,6 +30,8 @@ sleep 1
 import -window root "$out/temperature-100F.png"
 echo "screen with the temperature window: $out/temperature-100F.png"
 
+xdotool windowactivate --sync "$main" || true  # the launcher may lie under the converter
+sleep 0.5
 click "$main" 61 132  # Kraj!
 wait_gone "$pid" 30 || { echo "the program did not end on Kraj!" >&2; exit 1; }
 wait "$pid"
