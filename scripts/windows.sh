@@ -7,8 +7,9 @@
 # The Qt goes to a cache folder outside the clone, $NEBOKAL_QT_CACHE (default
 # /var/cache/nebokal), in qt-mingw-<key>: the key covers the Qt source version, the configure
 # options, the patches in cmake/qt-patches/, the toolchain file (without its comments) and the
-# compiler version, so the folder is reused exactly when all of them match. It does not build Qt's examples, tests or
-# any module beyond Core, Gui, Widgets and Test.
+# compiler version, so the folder is reused exactly when all of them match. It does not build
+# Qt's examples, tests or any module beyond Core, Gui, Widgets and Test.
+# SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
