@@ -3,7 +3,7 @@
 # under Wine. Run as root (it installs what it needs):
 #   scripts/windows.sh qt     only the static Qt 6 for mingw-w64 (built once, then reused)
 #   scripts/windows.sh        Qt, then nebokal.exe, the portable zip and the NSIS installer in
-#                             build-windows/, and the checks of them under Wine on Xvfb
+#                             build-windows-gui/, and the checks of them under Wine on Xvfb
 # The Qt goes to a cache folder outside the clone, $NEBOKAL_QT_CACHE (default
 # /var/cache/nebokal), in qt-mingw-<key>: the key covers the Qt source version, the configure
 # options, the patches in cmake/qt-patches/, the toolchain file (without its comments) and the
