@@ -8,7 +8,8 @@
 # /var/cache/nebokal), in qt-mingw-<key>: the key covers the Qt source version, the configure
 # options, the patches in cmake/qt-patches/, the toolchain file (without its comments) and the
 # compiler version, so the folder is reused exactly when all of them match. It does not build
-# Qt's examples, tests or any module beyond Core, Gui, Widgets and Test.
+# Qt's examples, tests or any module beyond Core, Gui, Widgets and Test. With
+# NEBOKAL_QT_CACHE_ONLY=1 it builds no Qt: without a matching one it says so and does nothing.
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -82,6 +83,10 @@ make_qt() {
     if [[ -f $qt/lib/cmake/Qt6/Qt6Config.cmake ]]; then
         echo "== Qt $version for mingw-w64: reused $qt"
         return
+    fi
+    if [[ ${NEBOKAL_QT_CACHE_ONLY:-0} == 1 ]]; then
+        echo "== no Qt in $qt: Windows build left out (scripts/windows.sh qt makes it)"
+        exit 0
     fi
     local lock=$cache/qt-build.lock
     mkdir -p "$cache"
