@@ -30,7 +30,10 @@ install_missing() {
         fi
     done
     if ((${#missing[@]})); then
-        [[ $(id -u) -eq 0 ]] || { echo "Missing packages: ${missing[*]}; run as root." >&2; exit 1; }
+        if [[ $(id -u) -ne 0 ]]; then
+            echo "Missing packages: ${missing[*]}; run as root." >&2
+            exit 1
+        fi
         echo "Installing: ${missing[*]}"
         export DEBIAN_FRONTEND=noninteractive
         apt-get update -qq
@@ -169,5 +172,6 @@ began=$(seconds)
 ctest --test-dir "$build" -L wine --output-on-failure
 echo "== Windows program, packages and installer under Wine: $(elapsed "$began")"
 echo "made: $build/nebokal.exe, $build/tests/wine/packages/nebokal-*-win64.{zip,exe}"
-echo "screens: $build/tests/wine/program/temperature-100F.png, $build/tests/wine/installer/installed.png"
+echo "screens: $build/tests/wine/program/temperature-100F.png"
+echo "         $build/tests/wine/installer/installed.png"
 echo "== total: $(elapsed "$start")"

@@ -11,8 +11,9 @@ start_session "$2"
 
 target="$WINEPREFIX/drive_c/Program Files/Nebokal"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Nebokal'
-menus=("$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Nebokal"
-    "$WINEPREFIX/drive_c/users/${USER:-$(id -un)}/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Nebokal")
+start_menu='Microsoft/Windows/Start Menu/Programs/Nebokal'
+menus=("$WINEPREFIX/drive_c/ProgramData/$start_menu"
+    "$WINEPREFIX/drive_c/users/${USER:-$(id -un)}/AppData/Roaming/$start_menu")
 shortcut_present() {
     local m
     for m in "${menus[@]}"; do [[ -e $m ]] && return 0; done
