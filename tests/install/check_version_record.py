@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Compiles the Windows resource script with the MinGW-w64 resource compiler and checks the
-compiled record: the version fields, the string table, the translation and the single icon image.
-The script is generated from the project's version, which the record must carry.
+"""Checks the Windows version record and icon: the version fields, the string table, the
+translation and the single icon image. It reads them either from the resource script, compiled
+with the MinGW-w64 resource compiler, or from the resources of a built program (.exe). The script
+is generated from the project's version, which the record must carry.
 
 Usage: check_version_record.py WINDRES RC_FILE OUT_RES VERSION
+       check_version_record.py --exe PROGRAM.exe VERSION
 """
 import os
 import struct
@@ -81,16 +83,67 @@ def check(condition, message):
         raise SystemExit("version record: " + message)
 
 
+def pe_resources(data):
+    """(type, name, language, bytes) of every resource of a PE program (32- or 64-bit)."""
+    check(data[:2] == b"MZ", "not a Windows program")
+    pe = struct.unpack_from("<I", data, 0x3C)[0]
+    check(data[pe:pe + 4] == b"PE\0\0", "no PE header")
+    sections, optional_size = struct.unpack_from("<H12xH", data, pe + 6)
+    optional = pe + 24
+    magic = struct.unpack_from("<H", data, optional)[0]
+    check(magic in (0x10B, 0x20B), f"optional header {magic:#x}")
+    directories = optional + (96 if magic == 0x10B else 112)
+    rsrc_rva, rsrc_size = struct.unpack_from("<II", data, directories + 2 * 8)
+    check(rsrc_rva != 0 and rsrc_size != 0, "no resources")
+    table = optional + optional_size
+    spans = []
+    for i in range(sections):
+        virtual_size, rva, raw_size, raw = struct.unpack_from("<IIII", data, table + 40 * i + 8)
+        spans.append((rva, max(virtual_size, raw_size), raw))
+
+    def offset(rva):
+        for start, size, raw in spans:
+            if start <= rva < start + size:
+                return raw + rva - start
+        raise SystemExit(f"version record: address {rva:#x} in no section")
+
+    base = offset(rsrc_rva)
+
+    def directory(at):
+        named, numbered = struct.unpack_from("<HH", data, base + at + 12)
+        for i in range(named + numbered):
+            name, target = struct.unpack_from("<II", data, base + at + 16 + 8 * i)
+            if name & 0x80000000:
+                length = struct.unpack_from("<H", data, base + (name & 0x7FFFFFFF))[0]
+                start = base + (name & 0x7FFFFFFF) + 2
+                name = data[start:start + 2 * length].decode("utf-16-le")
+            yield name, target
+
+    for kind, kinds in directory(0):
+        check(kinds & 0x80000000, "resource type without a directory")
+        for name, names in directory(kinds & 0x7FFFFFFF):
+            check(names & 0x80000000, "resource name without a directory")
+            for language, entry in directory(names & 0x7FFFFFFF):
+                rva, size = struct.unpack_from("<II", data, base + entry)
+                yield kind, name, language, data[offset(rva):offset(rva) + size]
+
+
 def main():
-    windres, rc, out, version = sys.argv[1:5]
+    if sys.argv[1] == "--exe":
+        program, version = sys.argv[2:4]
+        with open(program, "rb") as f:
+            entries = list(pe_resources(f.read()))
+    else:
+        windres, rc, out, version = sys.argv[1:5]
+        # The system C preprocessor is enough: the script includes no header.
+        subprocess.run([windres, "--preprocessor=cpp", "-O", "res", os.path.basename(rc), "-o",
+                        os.path.abspath(out)], check=True,
+                       cwd=os.path.dirname(os.path.abspath(rc)))
+        with open(out, "rb") as f:
+            entries = list(resources(f.read()))
     parts = [int(p) for p in version.split(".")]
     check(len(parts) == 4, f"version {version} has not four parts")
     packed = ((parts[0] << 16) | parts[1], (parts[2] << 16) | parts[3])
-    # The system C preprocessor is enough: the script includes no header.
-    subprocess.run([windres, "--preprocessor=cpp", "-O", "res", os.path.basename(rc), "-o",
-                    os.path.abspath(out)], check=True, cwd=os.path.dirname(os.path.abspath(rc)))
-    with open(out, "rb") as f:
-        entries = list(resources(f.read()))
 
     versions = [body for kind, _, _, body in entries if kind == RT_VERSION]
     check(len(versions) == 1, f"{len(versions)} version records")

@@ -1,0 +1,32 @@
+# The Windows packages, built with `cpack` from the install rules: a portable zip and an installer
+# made by NSIS (Debian's `nsis` provides makensis). The installer puts the program under
+# Program Files\Nebokal, adds a Start menu entry and an uninstaller, and with /S runs silently.
+# The Debian package is described in packaging.cmake; this file is for Windows builds only.
+# SPDX-License-Identifier: MIT
+set(CPACK_PACKAGE_NAME Nebokal)
+set(CPACK_PACKAGE_VENDOR "Nebokal developers")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Converter of temperatures and astronomical distances")
+set(CPACK_PACKAGE_FILE_NAME nebokal-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Nebokal)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Nebokal)
+set(CPACK_PACKAGE_EXECUTABLES nebokal Nebokal)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR ZIP NSIS)
+
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_DISPLAY_NAME Nebokal)
+set(CPACK_NSIS_PACKAGE_NAME Nebokal)
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/nebokal.ico)
+set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/nebokal.ico)
+set(CPACK_NSIS_INSTALLED_ICON_NAME ${CMAKE_INSTALL_BINDIR}\\\\nebokal.exe)
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY ${CMAKE_INSTALL_BINDIR})
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_MODIFY_PATH OFF)
+set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+# A 64-bit installer, like the program: it then runs where only 64-bit Windows programs do (as
+# under Debian's Wine without its 32-bit part).
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+include(CPack)

@@ -1,0 +1,177 @@
+#!/usr/bin/env bash
+# Makes Nebokal for Windows x86-64 from Debian packages and Debian's Qt source only, and tries it
+# under Wine. Run as root (it installs what it needs):
+#   scripts/windows.sh qt     only the static Qt 6 for mingw-w64 (built once, then reused)
+#   scripts/windows.sh        Qt, then nebokal.exe, the portable zip and the NSIS installer in
+#                             build-windows-gui/, and the checks of them under Wine on Xvfb
+# The Qt goes to a cache folder outside the clone, $NEBOKAL_QT_CACHE (default
+# /var/cache/nebokal), in qt-mingw-<key>: the key covers the Qt source version, the configure
+# options, the patches in cmake/qt-patches/, the toolchain file (without its comments) and the
+# compiler version, so the folder is reused exactly when all of them match. It does not build
+# Qt's examples, tests or any module beyond Core, Gui, Widgets and Test. With
+# NEBOKAL_QT_CACHE_ONLY=1 it builds no Qt: without a matching one it says so and does nothing.
+# SPDX-License-Identifier: MIT
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+what=${1:-all}
+cache=${NEBOKAL_QT_CACHE:-/var/cache/nebokal}
+toolchain=$root/cmake/toolchain-x86_64-w64-mingw32.cmake
+
+seconds() { date +%s; }
+elapsed() { echo "$(($(seconds) - $1)) s"; }
+start=$(seconds)
+
+install_missing() {
+    local missing=()
+    for p in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$p")
+        fi
+    done
+    if ((${#missing[@]})); then
+        if [[ $(id -u) -ne 0 ]]; then
+            echo "Missing packages: ${missing[*]}; run as root." >&2
+            exit 1
+        fi
+        echo "Installing: ${missing[*]}"
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq
+        apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    fi
+}
+
+# Source entries for the archive the machine already uses, so that `apt-get source` fetches the
+# qt6-base that matches the installed Qt host tools.
+add_source_entries() {
+    apt-cache showsrc qt6-base >/dev/null 2>&1 && return
+    [[ $(id -u) -eq 0 ]] || { echo "No deb-src entries; run as root to add them." >&2; exit 1; }
+    local list=/etc/apt/sources.list.d/nebokal-deb-src
+    if [[ -f /etc/apt/sources.list.d/debian.sources ]]; then
+        sed -n -e 's/^Types:.*\bdeb\b.*/Types: deb-src/' -e p \
+            /etc/apt/sources.list.d/debian.sources >$list.sources
+    fi
+    if [[ -f /etc/apt/sources.list ]]; then
+        sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list >$list.list
+    fi
+    apt-get update -qq
+}
+
+# The static Qt: Core, Gui, Widgets and Test, with the windows and offscreen platform plugins.
+# Debian's own patch series is applied by `apt-get source`; the patches of cmake/qt-patches/ go
+# on top. Without Direct2D (Debian 12's mingw-w64 headers lack parts of it) and without the
+# tablet events (Debian's source leaves out the wintab headers). Sets $qt to the install folder.
+qt_options=(-xplatform win32-g++ -qt-host-path /usr -release -static -static-runtime
+    -nomake examples -nomake tests -no-pkg-config -no-opengl -no-dbus -no-feature-vulkan
+    -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-concurrent
+    -no-feature-xml -no-feature-direct2d -no-feature-tabletevent -no-libjpeg
+    -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-zstd
+    -qt-zlib -qt-pcre -qt-libpng -qt-freetype -qt-harfbuzz -qt-doubleconversion)
+make_qt() {
+    install_missing dpkg-dev qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix \
+        cmake ninja-build time xz-utils
+    local version
+    version=$(dpkg-query -W -f='${source:Version}' "qt6-base-dev:$(dpkg --print-architecture)")
+    local key
+    key=$({
+        echo "qt6-base $version"
+        printf '%s\n' "${qt_options[@]}"
+        grep -v -e '^[[:space:]]*#' -e '^[[:space:]]*$' "$toolchain"
+        x86_64-w64-mingw32-g++-posix --version | head -1
+        x86_64-w64-mingw32-gcc-posix -dumpfullversion
+        dpkg-query -W -f='${Version}\n' mingw-w64-x86-64-dev
+        cat "$root"/cmake/qt-patches/*.patch
+    } | sha256sum | cut -c1-12)
+    qt=$cache/qt-mingw-$key
+    if [[ -f $qt/lib/cmake/Qt6/Qt6Config.cmake ]]; then
+        echo "== Qt $version for mingw-w64: reused $qt"
+        return
+    fi
+    if [[ ${NEBOKAL_QT_CACHE_ONLY:-0} == 1 ]]; then
+        echo "== no Qt in $qt: Windows build left out (scripts/windows.sh qt makes it)"
+        exit 0
+    fi
+    local lock=$cache/qt-build.lock
+    mkdir -p "$cache"
+    exec 9>"$lock"
+    flock -n 9 || { echo "Another Qt build is running ($lock); wait for it." >&2; exit 1; }
+
+    add_source_entries
+    local src=$cache/src/qt6-base-$version
+    if [[ ! -d $src ]]; then
+        rm -rf "$cache/src/fetch"
+        mkdir -p "$cache/src/fetch"
+        (cd "$cache/src/fetch" && apt-get source -qq "qt6-base=$version")
+        mv "$cache/src/fetch"/qt6-base-*/ "$src"
+        rm -rf "$cache/src/fetch"
+    fi
+    local work=$cache/qt-work-$key
+    rm -rf "$work"
+    mkdir -p "$work"
+    cp -a "$src" "$work/src"
+    for patch in "$root"/cmake/qt-patches/*.patch; do
+        echo "Applying $(basename "$patch")"
+        patch -d "$work/src" -p1 --forward --quiet <"$patch"
+    done
+
+    echo "== Qt $version for mingw-w64 into $qt (log: $work/build.log)"
+    local began
+    began=$(seconds)
+    mkdir -p "$work/build"
+    (cd "$work/build" && "$work/src/configure" "${qt_options[@]}" -prefix "$qt" -- \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DNEBOKAL_TARGET_EMULATOR=OFF \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake) >"$work/build.log" 2>&1
+    echo "configure: $(elapsed "$began")"
+    /usr/bin/time -f '%e s, peak %M KB' -o "$work/time.txt" \
+        cmake --build "$work/build" --parallel 2 >>"$work/build.log" 2>&1
+    echo "build: $(cat "$work/time.txt"), build folder $(du -sh "$work/build" | cut -f1)"
+    cmake --install "$work/build" >>"$work/build.log" 2>&1
+    echo "install: $(du -sh "$qt" | cut -f1)"
+    cp "$work/build.log" "$work/time.txt" "$qt/"
+    rm -rf "$work"
+    echo "== Qt ready: $(elapsed "$began")"
+}
+
+make_qt
+[[ $what == qt ]] && exit 0
+
+# The program and its packages, built against that Qt, with the window tests.
+bash scripts/deps.sh build
+install_missing g++-mingw-w64-x86-64-posix wine wine64 googletest nsis xvfb xauth openbox \
+    xdotool imagemagick x11-utils python3
+user_cache=${XDG_CACHE_HOME:-$HOME/.cache}/nebokal
+export NEBOKAL_WINEPREFIX=${NEBOKAL_WINEPREFIX:-$user_cache/wine}
+mkdir -p "$NEBOKAL_WINEPREFIX"
+# GoogleTest for mingw, built once from Debian's sources (the same one scripts/cross.sh builds).
+gtest=$user_cache/googletest-mingw
+if [[ ! -f $gtest/lib/cmake/GTest/GTestConfig.cmake ]]; then
+    cmake -S /usr/src/googletest -B "$user_cache/googletest-mingw-build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+        -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX="$gtest" >/dev/null
+    cmake --build "$user_cache/googletest-mingw-build" -j2 >/dev/null
+    cmake --install "$user_cache/googletest-mingw-build" >/dev/null
+fi
+echo "== packages ready: $(elapsed "$start")"
+
+build=build-windows-gui
+began=$(seconds)
+# Qt's toolchain file adds the Qt folder to the places searched and loads ours.
+cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+    -DNEBOKAL_BUILD_TESTS=ON -DNEBOKAL_WERROR=ON -DNEBOKAL_RANDOM_CASES=1000 \
+    -DGTest_DIR="$gtest/lib/cmake/GTest" >/dev/null
+cmake --build "$build" -j2
+echo "== build: $(elapsed "$began")"
+
+# The window tests (Qt offscreen, as on Linux), then the program, its packages and the installer
+# on the windows platform plugin under Wine. The core tests run in scripts/cross.sh windows.
+began=$(seconds)
+xvfb-run -a ctest --test-dir "$build" -L gui --output-on-failure
+echo "== window tests under Wine: $(elapsed "$began")"
+began=$(seconds)
+ctest --test-dir "$build" -L wine --output-on-failure
+echo "== Windows program, packages and installer under Wine: $(elapsed "$began")"
+echo "made: $build/nebokal.exe, $build/tests/wine/packages/nebokal-*-win64.{zip,exe}"
+echo "screens: $build/tests/wine/program/temperature-100F.png"
+echo "         $build/tests/wine/installer/installed.png"
+echo "== total: $(elapsed "$start")"

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Installs the NSIS installer silently (/S) under Wine, starts the installed program and waits for
+# its window, then uninstalls silently and checks that the program, its Start menu entry and its
+# uninstall key are gone.
+# Usage: check_installer.sh INSTALLER.exe SCREENSHOT_DIR
+# SPDX-License-Identifier: MIT
+set -euo pipefail
+installer=$1
+source "$(dirname "$0")/session.sh"
+start_session "$2"
+
+target="$WINEPREFIX/drive_c/Program Files/Nebokal"
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Nebokal'
+start_menu='Microsoft/Windows/Start Menu/Programs/Nebokal'
+menus=("$WINEPREFIX/drive_c/ProgramData/$start_menu"
+    "$WINEPREFIX/drive_c/users/${USER:-$(id -un)}/AppData/Roaming/$start_menu")
+shortcut_present() {
+    local m
+    for m in "${menus[@]}"; do [[ -e $m ]] && return 0; done
+    return 1
+}
+rm -rf "$target"
+
+wine "$installer" /S
+[[ -f $target/bin/nebokal.exe ]] || { echo "not installed: $target/bin/nebokal.exe" >&2; exit 1; }
+[[ -f $target/Uninstall.exe ]] || { echo "no uninstaller in $target" >&2; exit 1; }
+shortcut_present || { echo "no Start menu entry" >&2; exit 1; }
+wine reg query "$key" >/dev/null 2>&1 || { echo "no uninstall key $key" >&2; exit 1; }
+echo "installed into $target"
+
+wine "$target/bin/nebokal.exe" >"$out/installed.log" 2>&1 &
+pid=$!
+main=$(wait_window '^Nebokal$')
+[[ -n $main ]] || { echo "the installed program showed no window" >&2; exit 1; }
+sleep 1
+import -window root "$out/installed.png"
+echo "the installed program started: window $main, $out/installed.png"
+click "$main" 61 132  # Kraj!
+wait_gone "$pid" 30 || { echo "the installed program did not end on Kraj!" >&2; exit 1; }
+
+# The uninstaller copies itself away and returns at once; wait for it to finish.
+wine "$target/Uninstall.exe" /S
+for _ in $(seq 120); do
+    [[ -e $target/bin/nebokal.exe ]] || break
+    sleep 0.5
+done
+sleep 2
+[[ ! -e $target/bin/nebokal.exe ]] || { echo "the uninstaller left the program" >&2; exit 1; }
+! shortcut_present || { echo "the uninstaller left the Start menu entry" >&2; exit 1; }
+! wine reg query "$key" >/dev/null 2>&1 || { echo "the uninstaller left $key" >&2; exit 1; }
+echo "uninstalled: no program, no Start menu entry, no uninstall key"
