@@ -15,24 +15,7 @@ platform=${1:?usage: scripts/cross.sh aarch64|windows}
 cases=${NEBOKAL_CROSS_CASES:-100000}
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/nebokal
 
-install_missing() {
-    local missing=()
-    for p in "$@"; do
-        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-            missing+=("$p")
-        fi
-    done
-    if ((${#missing[@]})); then
-        if [[ $(id -u) -ne 0 ]]; then
-            echo "Missing packages: ${missing[*]}; run this as root to install them." >&2
-            exit 1
-        fi
-        echo "Installing: ${missing[*]}"
-        export DEBIAN_FRONTEND=noninteractive
-        apt-get update -qq
-        apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-    fi
-}
+install_missing() { bash scripts/deps.sh packages "$@"; }
 
 seconds() { date +%s; }
 elapsed() { echo "$(($(seconds) - $1)) s"; }

@@ -1,24 +1,40 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Nebokal builds, runs and tests with, when any is missing.
 # Usage: scripts/deps.sh [build|test|perf|screenshots]
+#        scripts/deps.sh packages NAME...   (just these, for the cross-build scripts)
 #        (test adds what the tests and benchmarks need, perf what bench/perf.sh needs, screenshots
 #        what scripts/screenshots.sh needs)
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 
-packages=(build-essential cmake ninja-build pkg-config python3 qt6-base-dev fonts-liberation)
-# lrelease and Qt's CMake functions for it, for the translation of Qt's own texts.
-packages+=(qt6-l10n-tools qt6-tools-dev)
-if [[ "${1:-build}" == test ]]; then
-    packages+=(libgtest-dev libbenchmark-dev libmpfr-dev xvfb xauth openbox
-        desktop-file-utils appstream binutils-mingw-w64-x86-64 clang libclang-rt-14-dev locales)
-    # The package checks: Debian's checker, the manual page, the window class, Wayland.
-    packages+=(lintian man-db groff-base x11-utils qt6-wayland weston)
-elif [[ "${1:-build}" == perf ]]; then
-    packages+=(xvfb xauth openbox x11-utils libx11-dev libbenchmark-dev valgrind)
-elif [[ "${1:-build}" == screenshots ]]; then
-    packages+=(xvfb xauth openbox x11-utils xdotool imagemagick qt6ct)
-fi
+case "${1:-build}" in
+    packages)
+        shift
+        packages=("$@")
+        ;;
+    build | test | perf | screenshots)
+        packages=(build-essential cmake ninja-build pkg-config python3 qt6-base-dev fonts-liberation)
+        # lrelease and Qt's CMake functions for it, for the translation of Qt's own texts.
+        packages+=(qt6-l10n-tools qt6-tools-dev)
+        ;;&
+    test)
+        packages+=(libgtest-dev libbenchmark-dev libmpfr-dev xvfb xauth openbox
+            desktop-file-utils appstream binutils-mingw-w64-x86-64 clang libclang-rt-14-dev locales)
+        # The package checks: Debian's checker, the manual page, the window class, Wayland.
+        packages+=(lintian man-db groff-base x11-utils qt6-wayland weston)
+        ;;
+    perf)
+        packages+=(xvfb xauth openbox x11-utils libx11-dev libbenchmark-dev valgrind)
+        ;;
+    screenshots)
+        packages+=(xvfb xauth openbox x11-utils xdotool imagemagick qt6ct)
+        ;;
+    build) ;;
+    *)
+        echo "usage: scripts/deps.sh [build|test|perf|screenshots] | packages NAME..." >&2
+        exit 2
+        ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

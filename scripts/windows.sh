@@ -22,24 +22,7 @@ seconds() { date +%s; }
 elapsed() { echo "$(($(seconds) - $1)) s"; }
 start=$(seconds)
 
-install_missing() {
-    local missing=()
-    for p in "$@"; do
-        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-            missing+=("$p")
-        fi
-    done
-    if ((${#missing[@]})); then
-        if [[ $(id -u) -ne 0 ]]; then
-            echo "Missing packages: ${missing[*]}; run as root." >&2
-            exit 1
-        fi
-        echo "Installing: ${missing[*]}"
-        export DEBIAN_FRONTEND=noninteractive
-        apt-get update -qq
-        apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-    fi
-}
+install_missing() { bash "$root/scripts/deps.sh" packages "$@"; }
 
 # Source entries for the archive the machine already uses, so that `apt-get source` fetches the
 # qt6-base that matches the installed Qt host tools.
