@@ -13,9 +13,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 platform=${1:?usage: scripts/cross.sh aarch64|windows}
 cases=${NEBOKAL_CROSS_CASES:-100000}
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/nebokal
-
 install_missing() { bash scripts/deps.sh packages "$@"; }
+# shellcheck source=mingw_tests.sh
+source scripts/mingw_tests.sh
 
 seconds() { date +%s; }
 elapsed() { echo "$(($(seconds) - $1)) s"; }
@@ -37,18 +37,8 @@ case "$platform" in
     windows)
         install_missing g++-mingw-w64-x86-64-posix wine wine64 googletest
         toolchain=cmake/toolchain-x86_64-w64-mingw32.cmake
-        export NEBOKAL_WINEPREFIX=${NEBOKAL_WINEPREFIX:-$cache/wine}
-        mkdir -p "$NEBOKAL_WINEPREFIX"
-        # GoogleTest for mingw, built once from Debian's sources into the cache.
-        gtest=$cache/googletest-mingw
-        if [[ ! -f $gtest/lib/cmake/GTest/GTestConfig.cmake ]]; then
-            cmake -S /usr/src/googletest -B "$cache/googletest-mingw-build" -G Ninja \
-                -DCMAKE_TOOLCHAIN_FILE="$PWD/$toolchain" -DCMAKE_BUILD_TYPE=Release \
-                -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX="$gtest" >/dev/null
-            cmake --build "$cache/googletest-mingw-build" -j2 >/dev/null
-            cmake --install "$cache/googletest-mingw-build" >/dev/null
-        fi
-        extra=(-DGTest_DIR="$gtest/lib/cmake/GTest" -DNEBOKAL_BUILD_GUI=OFF)
+        prepare_mingw_tests "$PWD/$toolchain"
+        extra=(-DGTest_DIR="$mingw_gtest_dir" -DNEBOKAL_BUILD_GUI=OFF)
         ;;
     *)
         echo "usage: scripts/cross.sh aarch64|windows" >&2

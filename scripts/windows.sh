@@ -23,6 +23,8 @@ elapsed() { echo "$(($(seconds) - $1)) s"; }
 start=$(seconds)
 
 install_missing() { bash "$root/scripts/deps.sh" packages "$@"; }
+# shellcheck source=mingw_tests.sh
+source "$root/scripts/mingw_tests.sh"
 
 # Source entries for the archive the machine already uses, so that `apt-get source` fetches the
 # qt6-base that matches the installed Qt host tools.
@@ -122,18 +124,7 @@ make_qt
 bash scripts/deps.sh build
 install_missing g++-mingw-w64-x86-64-posix wine wine64 googletest nsis xvfb xauth openbox \
     xdotool imagemagick x11-utils python3
-user_cache=${XDG_CACHE_HOME:-$HOME/.cache}/nebokal
-export NEBOKAL_WINEPREFIX=${NEBOKAL_WINEPREFIX:-$user_cache/wine}
-mkdir -p "$NEBOKAL_WINEPREFIX"
-# GoogleTest for mingw, built once from Debian's sources (the same one scripts/cross.sh builds).
-gtest=$user_cache/googletest-mingw
-if [[ ! -f $gtest/lib/cmake/GTest/GTestConfig.cmake ]]; then
-    cmake -S /usr/src/googletest -B "$user_cache/googletest-mingw-build" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-        -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX="$gtest" >/dev/null
-    cmake --build "$user_cache/googletest-mingw-build" -j2 >/dev/null
-    cmake --install "$user_cache/googletest-mingw-build" >/dev/null
-fi
+prepare_mingw_tests "$toolchain"
 echo "== packages ready: $(elapsed "$start")"
 
 build=build-windows-gui
@@ -142,7 +133,7 @@ began=$(seconds)
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
     -DNEBOKAL_BUILD_TESTS=ON -DNEBOKAL_WERROR=ON -DNEBOKAL_RANDOM_CASES=1000 \
-    -DGTest_DIR="$gtest/lib/cmake/GTest" >/dev/null
+    -DGTest_DIR="$mingw_gtest_dir" >/dev/null
 cmake --build "$build" -j2
 echo "== build: $(elapsed "$began")"
 
