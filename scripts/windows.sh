@@ -26,20 +26,25 @@ install_missing() { bash "$root/scripts/deps.sh" packages "$@"; }
 # shellcheck source=mingw_tests.sh
 source "$root/scripts/mingw_tests.sh"
 
-# Source entries for the archive the machine already uses, so that `apt-get source` fetches the
-# qt6-base that matches the installed Qt host tools.
-add_source_entries() {
-    apt-cache showsrc qt6-base >/dev/null 2>&1 && return
-    [[ $(id -u) -eq 0 ]] || { echo "No deb-src entries; run as root to add them." >&2; exit 1; }
-    local list=/etc/apt/sources.list.d/nebokal-deb-src
+# Fetches Debian's qt6-base source (the version of the installed Qt host tools) into the current
+# folder through an apt state of its own, made from the machine's deb entries turned into deb-src:
+# the machine's sources, lists and caches are left as they were.
+fetch_qt_source() {
+    local version=$1 state=$cache/apt-src
+    rm -rf "$state"
+    mkdir -p "$state/lists/partial" "$state/archives/partial"
     if [[ -f /etc/apt/sources.list.d/debian.sources ]]; then
-        sed -n -e 's/^Types:.*\bdeb\b.*/Types: deb-src/' -e p \
-            /etc/apt/sources.list.d/debian.sources >$list.sources
+        sed -e 's/^Types:.*\bdeb\b.*/Types: deb-src/' \
+            /etc/apt/sources.list.d/debian.sources >"$state/src.sources"
     fi
     if [[ -f /etc/apt/sources.list ]]; then
-        sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list >$list.list
+        sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list >"$state/src.list"
     fi
-    apt-get update -qq
+    local apt_state=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$state"
+        -o Dir::State::Lists="$state/lists" -o Dir::Cache="$state" -o Debug::NoLocking=1)
+    apt-get "${apt_state[@]}" update -qq
+    apt-get "${apt_state[@]}" source -qq "qt6-base=$version"
+    rm -rf "$state"
 }
 
 # The static Qt: Core, Gui, Widgets and Test, with the windows and offscreen platform plugins.
@@ -81,12 +86,11 @@ make_qt() {
     exec 9>"$lock"
     flock -n 9 || { echo "Another Qt build is running ($lock); wait for it." >&2; exit 1; }
 
-    add_source_entries
     local src=$cache/src/qt6-base-$version
     if [[ ! -d $src ]]; then
         rm -rf "$cache/src/fetch"
         mkdir -p "$cache/src/fetch"
-        (cd "$cache/src/fetch" && apt-get source -qq "qt6-base=$version")
+        (cd "$cache/src/fetch" && fetch_qt_source "$version")
         mv "$cache/src/fetch"/qt6-base-*/ "$src"
         rm -rf "$cache/src/fetch"
     fi
