@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "default_floating_point.h"
+
 namespace nebokal {
 namespace {
 
@@ -37,6 +39,7 @@ std::string DistanceText(Extended value, char separator) {
 }
 
 ConversionOutcome CalculateDistance(std::string_view entry, int unitIndex, char decimalSeparator) {
+    const DefaultFloatingPointScope defaults;
     if (unitIndex < 0 || unitIndex >= kDistanceUnitCount) {
         throw std::invalid_argument("distance unit index outside 0-3");
     }

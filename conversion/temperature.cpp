@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "default_floating_point.h"
+
 namespace nebokal {
 namespace {
 
@@ -75,6 +77,7 @@ std::string TemperatureText(Extended value, char separator) {
 
 ConversionOutcome CalculateTemperature(std::string_view entry, int scaleIndex,
                                        char decimalSeparator) {
+    const DefaultFloatingPointScope defaults;
     if (scaleIndex < 0 || scaleIndex >= kTemperatureScaleCount) {
         throw std::invalid_argument("temperature scale index outside 0-3");
     }

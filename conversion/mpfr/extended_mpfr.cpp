@@ -1,20 +1,50 @@
-// The MPFR backend's operations. Every value is handed to MPFR in place, as one 64-bit limb, so an
-// operation allocates nothing; MPFR's exponent range is set to the 80-bit format's for the
-// operation and given back afterwards.
+// The MPFR backend's operations. Every value is handed to MPFR in place, in limbs of its own on
+// the stack, so an operation allocates nothing; MPFR's exponent range is set to the 80-bit
+// format's for the operation and given back afterwards.
+//
+// The 64-bit significand fills whole limbs, least significant limb first, as MPFR keeps them: one
+// limb where GMP's limbs have 64 bits (x86-64, AArch64, ...), two where they have 32 (i386,
+// 32-bit ARM: the high half in limbs[1], with the integer bit at its top).
 // SPDX-License-Identifier: MIT
 #include "conversion/extended_mpfr.h"
 
 #include <mpfr.h>
 
+#include <array>
+#include <cassert>
 #include <climits>
+#include <cstdint>
 
 namespace nebokal::mpfr_backend {
 namespace {
 
-static_assert(sizeof(mp_limb_t) * CHAR_BIT == 64 && GMP_NUMB_BITS == 64,
-              "the MPFR backend holds a significand in one 64-bit limb");
+constexpr int kSignificandBits = 64;
+static_assert(GMP_NAIL_BITS == 0 && GMP_NUMB_BITS == sizeof(mp_limb_t) * CHAR_BIT,
+              "the MPFR backend needs limbs without nail bits");
+static_assert(kSignificandBits % GMP_NUMB_BITS == 0,
+              "the MPFR backend holds a significand in whole limbs of 32 or 64 bits");
+constexpr int kLimbs = kSignificandBits / GMP_NUMB_BITS;
+using Limbs = std::array<mp_limb_t, kLimbs>;
 
-constexpr mpfr_prec_t kPrecision = 64;
+constexpr Limbs ToLimbs(std::uint64_t significand) {
+    Limbs limbs{};
+    for (int i = 0; i < kLimbs; ++i) {
+        limbs[static_cast<std::size_t>(i)] =
+            static_cast<mp_limb_t>(significand >> (i * GMP_NUMB_BITS));
+    }
+    return limbs;
+}
+constexpr std::uint64_t FromLimbs(const Limbs& limbs) {
+    std::uint64_t significand = 0;
+    for (int i = 0; i < kLimbs; ++i) {
+        significand |= static_cast<std::uint64_t>(limbs[static_cast<std::size_t>(i)])
+                       << (i * GMP_NUMB_BITS);
+    }
+    return significand;
+}
+static_assert(FromLimbs(ToLimbs(0x8000000000000001)) == 0x8000000000000001);
+
+constexpr mpfr_prec_t kPrecision = kSignificandBits;
 // MPFR writes a value as 0.1b...b x 2^e. The largest extended value is just below 2^16384, the
 // smallest denormal 2^-16445 = 0.1b x 2^-16444.
 constexpr mpfr_exp_t kEmax = 16384;
@@ -41,25 +71,27 @@ class FormatRange {
     mpfr_exp_t emax_;
 };
 
-// An MPFR number over a limb of its own.
+// An MPFR number over limbs of its own.
 class Number {
   public:
     Number() {
-        mpfr_custom_init(&limb_, kPrecision);
-        mpfr_custom_init_set(value_, MPFR_ZERO_KIND, 0, kPrecision, &limb_);
+        static_assert(sizeof(Limbs) == kSignificandBits / CHAR_BIT);
+        assert(mpfr_custom_get_size(kPrecision) == sizeof(Limbs));
+        mpfr_custom_init(limbs_.data(), kPrecision);
+        mpfr_custom_init_set(value_, MPFR_ZERO_KIND, 0, kPrecision, limbs_.data());
     }
     explicit Number(Extended v) {
         const int sign = v.Negative() ? -1 : 1;
         if (v.Significand() == 0) {
-            mpfr_custom_init_set(value_, sign * MPFR_ZERO_KIND, 0, kPrecision, &limb_);
+            mpfr_custom_init_set(value_, sign * MPFR_ZERO_KIND, 0, kPrecision, limbs_.data());
             return;
         }
         // A denormal (biased exponent 0) has the exponent of the smallest normal.
         const int biased = v.BiasedExponent() == 0 ? 1 : v.BiasedExponent();
         const int shift = std::countl_zero(v.Significand());
-        limb_ = static_cast<mp_limb_t>(v.Significand() << shift);
+        limbs_ = ToLimbs(v.Significand() << shift);
         mpfr_custom_init_set(value_, sign * MPFR_REGULAR_KIND, biased - kExponentOffset - shift,
-                             kPrecision, &limb_);
+                             kPrecision, limbs_.data());
     }
     Number(const Number&) = delete;
     Number& operator=(const Number&) = delete;
@@ -80,15 +112,16 @@ class Number {
                 throw EOverflow();
         }
         const int biased = static_cast<int>(mpfr_custom_get_exp(value_)) + kExponentOffset;
+        const std::uint64_t significand = FromLimbs(limbs_);
         if (biased >= 1) {
-            return Extended::FromBits(limb_, static_cast<std::uint16_t>(sign | biased));
+            return Extended::FromBits(significand, static_cast<std::uint16_t>(sign | biased));
         }
         // After subnormalizing, the bits shifted out here are zero.
-        return Extended::FromBits(limb_ >> (1 - biased), sign);
+        return Extended::FromBits(significand >> (1 - biased), sign);
     }
 
   private:
-    mp_limb_t limb_ = 0;
+    Limbs limbs_{};
     mpfr_t value_;
 };
 
