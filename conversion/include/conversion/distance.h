@@ -15,6 +15,10 @@
 //   1 parsec -> 3.08000E+13, 2.06265E+05, 3.26000E+00, 1.00000E+00
 //   1e300 parsec -> 3.08000E+313, ...      0 -> 0.00000E+00
 //
+// CalculateDistance runs in the default floating-point state whatever state its caller is in (x87
+// precision, rounding direction, unmasked traps, raised flags), and gives the caller's state back
+// unchanged; the functions beneath it expect the default state.
+//
 // This file knows nothing of windows; the caller supplies the decimal separator.
 // SPDX-License-Identifier: MIT
 #pragma once

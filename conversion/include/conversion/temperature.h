@@ -16,6 +16,10 @@
 //   1000000 Celsius -> 1E6, 1.00027E6, 800000.00, 1.80003E6
 //   -0.004 Celsius -> 0.00, 273.00, 0.00, 31.99
 //
+// CalculateTemperature runs in the default floating-point state whatever state its caller is in (x87
+// precision, rounding direction, unmasked traps, raised flags), and gives the caller's state back
+// unchanged; the functions beneath it expect the default state.
+//
 // This file knows nothing of windows; the caller supplies the decimal separator.
 // SPDX-License-Identifier: MIT
 #pragma once
