@@ -3,22 +3,56 @@
 #   scripts/cross.sh aarch64   AArch64 Linux (cross g++, Debian arm64 multiarch, qemu user mode):
 #                              the core on MPFR (long double is 128-bit there), all core tests,
 #                              the digit file and the window tests (Qt offscreen)
+#   scripts/cross.sh i386 | armhf | armel | ppc64el | s390x | mips64el
+#                              Debian's other release architectures (Debian's cross g++, qemu user
+#                              mode): the core and its tests with the digit file, on the native
+#                              backend where long double is the 80-bit format (i386) and on MPFR
+#                              elsewhere; MPFR and GMP come from the target's Debian packages,
+#                              fetched and unpacked into the user's cache without touching the
+#                              machine's package state, GoogleTest is built from Debian's sources
 #   scripts/cross.sh windows   Windows x86-64 (mingw-w64 g++, native x87 backend, under Wine):
-#                              the core and its tests (no Qt 6 for Windows here, so no windows;
-#                              no MPFR, so the MPFR comparisons report themselves skipped)
+#                              the core and its tests (no MPFR for Windows, so the MPFR
+#                              comparisons are left out; scripts/windows.sh makes the windows)
 # Installs every package it needs (as root), builds into build-<platform>/ and prints the times.
 # NEBOKAL_CROSS_CASES sets the random cases per comparison (default 100000, as natively).
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "$0")/.."
-platform=${1:?usage: scripts/cross.sh aarch64|windows}
+root=$PWD
+# shellcheck source=lib.sh
+source scripts/lib.sh
+usage="usage: scripts/cross.sh aarch64|i386|armhf|armel|ppc64el|s390x|mips64el|windows"
+(($# == 1)) || { echo "$usage" >&2; exit 2; }
+platform=$1
 cases=${NEBOKAL_CROSS_CASES:-100000}
-install_missing() { bash scripts/deps.sh packages "$@"; }
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/nebokal
 # shellcheck source=mingw_tests.sh
 source scripts/mingw_tests.sh
 
-seconds() { date +%s; }
-elapsed() { echo "$(($(seconds) - $1)) s"; }
+# The target's static MPFR and GMP, from its Debian packages, unpacked into $1 (once per package
+# version). apt works on a state of its own in the cache: the machine's architectures, lists and
+# packages stay as they were.
+fetch_target_libraries() {
+    local arch=$1 libs=$2 state=$cache/apt-$1
+    private_apt "$state" "$arch"
+    local versions
+    versions=$(apt-cache "${apt_state[@]}" show --no-all-versions libmpfr-dev libgmp-dev |
+        sed -n 's/^\(Package\|Version\): //p' | paste -sd' ')
+    if [[ -f $libs/versions && $(cat "$libs/versions") == "$versions" ]]; then
+        echo "== $arch MPFR and GMP: reused ($versions)"
+        return
+    fi
+    rm -rf "$libs" "$state/debs"
+    mkdir -p "$libs" "$state/debs"
+    (cd "$state/debs" && apt-get "${apt_state[@]}" download -qq libmpfr-dev libgmp-dev)
+    for deb in "$state/debs"/*.deb; do
+        dpkg-deb -x "$deb" "$libs"
+    done
+    # Only the static libraries: the programs are linked statically.
+    find "$libs" -name '*.so*' -delete
+    echo "$versions" >"$libs/versions"
+    echo "== $arch MPFR and GMP: $versions"
+}
 
 start=$(seconds)
 bash scripts/deps.sh build
@@ -34,6 +68,19 @@ case "$platform" in
         toolchain=cmake/toolchain-aarch64-linux-gnu.cmake
         extra=(-DQT_HOST_PATH=/usr -DNEBOKAL_BUILD_GUI=ON)
         ;;
+    i386 | armhf | armel | ppc64el | s390x | mips64el)
+        declare -A triples=([i386]=i686-linux-gnu [armhf]=arm-linux-gnueabihf
+            [armel]=arm-linux-gnueabi [ppc64el]=powerpc64le-linux-gnu [s390x]=s390x-linux-gnu
+            [mips64el]=mips64el-linux-gnuabi64)
+        triple=${triples[$platform]}
+        install_missing "g++-$triple" qemu-user-static googletest dpkg-dev
+        toolchain=cmake/toolchain-$triple.cmake
+        target_root=$cache/target-$platform
+        fetch_target_libraries "$platform" "$target_root"
+        build_target_gtest "$PWD/$toolchain" "$platform" -DNEBOKAL_TARGET_ROOT="$target_root"
+        extra=(-DNEBOKAL_TARGET_ROOT="$target_root" -DGTest_DIR="$target_gtest_dir"
+            -DNEBOKAL_BUILD_GUI=OFF)
+        ;;
     windows)
         install_missing g++-mingw-w64-x86-64-posix wine wine64 googletest
         toolchain=cmake/toolchain-x86_64-w64-mingw32.cmake
@@ -41,7 +88,7 @@ case "$platform" in
         extra=(-DGTest_DIR="$mingw_gtest_dir" -DNEBOKAL_BUILD_GUI=OFF)
         ;;
     *)
-        echo "usage: scripts/cross.sh aarch64|windows" >&2
+        echo "$usage" >&2
         exit 2
         ;;
 esac

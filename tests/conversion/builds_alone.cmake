@@ -1,6 +1,7 @@
 # Compiles every source of the conversion rules with a plain compiler call, no build system flags
 # and no library but the standard one, and links them with a tiny program. EMULATOR runs the
-# program where it is built for another platform; STATIC links the runtime in (Windows).
+# program where it is built for another platform; LINK_FLAGS are the build's own linker flags
+# (-static for the cross builds, whose programs run without the target's runtime libraries).
 # SPDX-License-Identifier: MIT
 file(GLOB sources ${ROOT}/conversion/*.cpp)
 file(MAKE_DIRECTORY ${OUT})
@@ -8,10 +9,7 @@ file(WRITE ${OUT}/probe.cpp
   "#include \"conversion/temperature.h\"\n#include \"conversion/distance.h\"\n"
   "int main() { return nebokal::CalculateTemperature(\"0\", 1, '.').texts[1] == \"273.00\" &&\n"
   "  nebokal::CalculateDistance(\"1\", 3, '.').texts[0] == \"3.08000E+13\" ? 0 : 1; }\n")
-set(link_flags)
-if(STATIC)
-  set(link_flags -static)
-endif()
+separate_arguments(link_flags UNIX_COMMAND "${LINK_FLAGS}")
 execute_process(COMMAND ${CXX} -std=c++20 -I${ROOT}/conversion/include ${sources} ${OUT}/probe.cpp
                         ${link_flags} -o ${OUT}/probe.exe
                 RESULT_VARIABLE built)

@@ -44,14 +44,14 @@ void SetMxcsr(unsigned value) {
 }
 #endif
 
-void UnmaskTraps() {
 #if NEBOKAL_TEST_X87
+void UnmaskTraps() {
     SetX87Control(X87Control() & ~kX87Traps);
-#endif
 #if NEBOKAL_TEST_SSE
     SetMxcsr(Mxcsr() & ~(kX87Traps << kSseTrapShift));
 #endif
 }
+#endif
 
 }  // namespace
 

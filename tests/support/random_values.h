@@ -22,9 +22,9 @@ inline std::string RandomDigits(std::mt19937_64& rng, std::size_t count) {
 
 // A decimal entry aimed at a random place of the range, the edges weighted in.
 inline std::string RandomEntry(std::mt19937_64& rng) {
-    const std::size_t length = 1 + rng() % 40;
+    const auto length = static_cast<std::size_t>(1 + rng() % 40);
     std::string digits = RandomDigits(rng, length);
-    const std::size_t point = rng() % (length + 1);
+    const auto point = static_cast<std::size_t>(rng() % (length + 1));
     long target;
     switch (rng() % 4) {
         case 0:
