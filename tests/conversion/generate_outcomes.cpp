@@ -89,7 +89,7 @@ Entry RandomFileEntry(std::mt19937_64& rng) {
     }
     if (kind < 55) {  // anywhere in the range, the edges included
         const std::string digits = RandomDigits(rng, 1 + rng() % 20);
-        const std::size_t cut = rng() % (digits.size() + 1);
+        const auto cut = static_cast<std::size_t>(rng() % (digits.size() + 1));
         const long exponent = static_cast<long>(rng() % 9900) - 4960;
         return FromParts(rng, sign, digits.substr(0, cut), digits.substr(cut), true,
                          Exponent(exponent), index);
@@ -127,7 +127,7 @@ Entry RandomFileEntry(std::mt19937_64& rng) {
     }
     if (kind < 80) {  // long digit strings
         const std::string digits = RandomDigits(rng, 20 + rng() % 41);
-        const std::size_t cut = rng() % (digits.size() + 1);
+        const auto cut = static_cast<std::size_t>(rng() % (digits.size() + 1));
         const long exponent = static_cast<long>(rng() % 200) - 100;
         return FromParts(rng, sign, digits.substr(0, cut), digits.substr(cut), true,
                          rng() % 2 ? Exponent(exponent) : "", index);
@@ -135,7 +135,7 @@ Entry RandomFileEntry(std::mt19937_64& rng) {
     if (kind < 95) {  // anything at all from the characters an entry might hold
         static const char kChars[] = " +-.,eE0123456789xa";
         std::string text;
-        const std::size_t length = rng() % 9;
+        const auto length = static_cast<std::size_t>(rng() % 9);
         for (std::size_t i = 0; i < length; ++i) {
             text.push_back(kChars[rng() % (sizeof kChars - 1)]);
         }

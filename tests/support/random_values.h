@@ -12,9 +12,11 @@
 
 namespace nebokal::testing {
 
-inline std::string RandomDigits(std::mt19937_64& rng, std::size_t count) {
+// count is taken in the generator's own 64-bit type, so that callers pass rng() % n as it is on
+// 32-bit platforms too.
+inline std::string RandomDigits(std::mt19937_64& rng, std::uint64_t count) {
     std::string s;
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::uint64_t i = 0; i < count; ++i) {
         s.push_back(static_cast<char>('0' + rng() % 10));
     }
     return s;
