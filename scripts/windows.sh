@@ -15,36 +15,29 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 what=${1:-all}
+case $what in
+qt | all) ;;
+*)
+    echo "usage: scripts/windows.sh [qt]" >&2
+    exit 2
+    ;;
+esac
 cache=${NEBOKAL_QT_CACHE:-/var/cache/nebokal}
 toolchain=$root/cmake/toolchain-x86_64-w64-mingw32.cmake
 
-seconds() { date +%s; }
-elapsed() { echo "$(($(seconds) - $1)) s"; }
+# shellcheck source=lib.sh
+source "$root/scripts/lib.sh"
 start=$(seconds)
-
-install_missing() { bash "$root/scripts/deps.sh" packages "$@"; }
 # shellcheck source=mingw_tests.sh
 source "$root/scripts/mingw_tests.sh"
 
 # Fetches Debian's qt6-base source (the version of the installed Qt host tools) into the current
-# folder through an apt state of its own, made from the machine's deb entries turned into deb-src:
-# the machine's sources, lists and caches are left as they were.
+# folder through an apt state of its own: the machine's sources, lists and caches are left as they
+# were.
 fetch_qt_source() {
-    local version=$1 state=$cache/apt-src
-    rm -rf "$state"
-    mkdir -p "$state/lists/partial" "$state/archives/partial"
-    if [[ -f /etc/apt/sources.list.d/debian.sources ]]; then
-        sed -e 's/^Types:.*\bdeb\b.*/Types: deb-src/' \
-            /etc/apt/sources.list.d/debian.sources >"$state/src.sources"
-    fi
-    if [[ -f /etc/apt/sources.list ]]; then
-        sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list >"$state/src.list"
-    fi
-    local apt_state=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$state"
-        -o Dir::State::Lists="$state/lists" -o Dir::Cache="$state" -o Debug::NoLocking=1)
-    apt-get "${apt_state[@]}" update -qq
-    apt-get "${apt_state[@]}" source -qq "qt6-base=$version"
-    rm -rf "$state"
+    private_apt "$cache/apt-src" "" deb-src
+    apt-get "${apt_state[@]}" source -qq "qt6-base=$1"
+    rm -rf "$cache/apt-src"
 }
 
 # The static Qt: Core, Gui, Widgets and Test, with the windows and offscreen platform plugins.
