@@ -56,6 +56,7 @@ fetch_target_libraries() {
 
 start=$(seconds)
 bash scripts/deps.sh build
+bash scripts/deps.sh locale
 case "$platform" in
     aarch64)
         if ! dpkg --print-foreign-architectures | grep -qx arm64; then

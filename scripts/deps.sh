@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Nebokal builds, runs and tests with, when any is missing.
-# Usage: scripts/deps.sh [build|test|perf|screenshots]
+# Usage: scripts/deps.sh [build|test|perf|screenshots|locale]
 #        scripts/deps.sh packages NAME...   (just these, for the cross-build scripts)
 #        (test adds what the tests and benchmarks need, perf what bench/perf.sh needs, screenshots
-#        what scripts/screenshots.sh needs)
+#        what scripts/screenshots.sh needs, locale only the de_DE.UTF-8 locale the core's
+#        locale test uses, for the cross builds)
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 
@@ -29,9 +30,12 @@ case "${1:-build}" in
     screenshots)
         packages+=(xvfb xauth openbox x11-utils xdotool imagemagick qt6ct)
         ;;
+    locale)
+        packages=(locales)
+        ;;
     build) ;;
     *)
-        echo "usage: scripts/deps.sh [build|test|perf|screenshots] | packages NAME..." >&2
+        echo "usage: scripts/deps.sh [build|test|perf|screenshots|locale] | packages NAME..." >&2
         exit 2
         ;;
 esac
@@ -49,13 +53,19 @@ if ((${#missing[@]})); then
     fi
     echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
+    # One install at a time when several of the project's scripts run at once; apt itself waits
+    # for a dpkg lock held by anything else.
+    exec 9>/var/lock/nebokal-deps.lock
+    flock 9
     apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=600 "${missing[@]}" \
+        >/dev/null
+    flock -u 9
 fi
 
 # The locale test of the core needs a locale whose decimal point is ','; without one it reports
 # itself skipped.
-if [[ "${1:-build}" == test ]] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+if [[ "${1:-build}" == @(test|locale) ]] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
     if [[ $(id -u) -eq 0 ]]; then
         echo "Generating the de_DE.UTF-8 locale"
         grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null || echo 'de_DE.UTF-8 UTF-8' >>/etc/locale.gen
