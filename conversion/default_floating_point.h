@@ -10,13 +10,14 @@
 // precision; a library may unmask traps or change the rounding direction). The functions beneath
 // them expect the default state and open none: one scope per calculation, not one per operation.
 //
-// The general path is standard <cfenv>: FE_DFL_ENV is the state a program starts in, which on
-// glibc and on mingw-w64 includes the x87 precision control; the rounding direction and the masks
-// are then set once more, for C libraries whose default environment leaves the SSE unit as it
-// was. Saving and loading whole environments costs about as much as a calculation's arithmetic,
-// so on x86 with GCC or Clang the scope first reads the control and status words (three
-// instructions): a caller already in the default state with no flag raised, the usual case, only
-// has its flags cleared again at the end.
+// On x86 with GCC or Clang the scope works on the units directly: it reads the x87 control and
+// status words and the SSE control register (three instructions), and a caller already in the
+// default state with no flag raised, the usual case, only has its flags cleared again at the end.
+// Any other caller has its whole x87 environment and SSE register saved and loaded back. This does
+// not go through <cfenv> there, because mingw-w64's fesetenv does not load the SSE register it
+// saved (a caller's SSE rounding direction and flags would be lost on Windows). Elsewhere the
+// scope is standard <cfenv>: FE_DFL_ENV, then the rounding direction and the masks once more,
+// for C libraries whose default environment leaves part of the unit as it was.
 // SPDX-License-Identifier: MIT
 #pragma once
 
@@ -30,11 +31,33 @@ namespace nebokal {
 
 class DefaultFloatingPointScope {
   public:
+#if NEBOKAL_X87_CONTROL_WORD
     DefaultFloatingPointScope() {
         if (InDefaultStateWithoutFlags()) {
             return;
         }
         saved_ = true;
+        // fnstenv masks every x87 exception as it stores: the default control word follows.
+        __asm__ volatile("fnstenv %0" : "=m"(x87_));
+        __asm__ volatile("fnclex");
+        __asm__ volatile("fldcw %0" : : "m"(kX87DefaultControl));
+#if defined(__x86_64__)
+        __asm__ volatile("ldmxcsr %0" : : "m"(kSseDefault));
+#endif
+    }
+    ~DefaultFloatingPointScope() {
+#if defined(__x86_64__)
+        __asm__ volatile("ldmxcsr %0" : : "m"(mxcsr_));
+#endif
+        if (saved_) {
+            // The caller's control word and flags; the flags raised in between are dropped.
+            __asm__ volatile("fldenv %0" : : "m"(x87_));
+        } else {
+            __asm__ volatile("fnclex");
+        }
+    }
+#else
+    DefaultFloatingPointScope() {
         std::fegetenv(&caller_);
         std::fesetenv(FE_DFL_ENV);
         std::fenv_t unused;
@@ -42,58 +65,51 @@ class DefaultFloatingPointScope {
         std::fesetround(FE_TONEAREST);
     }
     ~DefaultFloatingPointScope() {
-        if (saved_) {
-            std::fesetenv(&caller_);
-            return;
-        }
-#if NEBOKAL_X87_CONTROL_WORD
-        __asm__ volatile("fnclex");
-#if defined(__x86_64__)
-        __asm__ volatile("ldmxcsr %0" : : "m"(mxcsr_));
-#endif
-#else
-        std::feclearexcept(FE_ALL_EXCEPT);
-#endif
+        std::fesetenv(&caller_);
     }
+#endif
 
     DefaultFloatingPointScope(const DefaultFloatingPointScope&) = delete;
     DefaultFloatingPointScope& operator=(const DefaultFloatingPointScope&) = delete;
 
   private:
-    // True when the unit is known to be in the default state with no flag raised; false whenever
-    // that cannot be told cheaply.
-    bool InDefaultStateWithoutFlags() {
 #if NEBOKAL_X87_CONTROL_WORD
-        // x87: precision 64 bits (bits 8-9 set), to nearest (bits 10-11 clear), the six
-        // exception masks set (bits 0-5); no exception flag in the status word (bits 0-5).
+    // x87: precision 64 bits (bits 8-9 set), to nearest (bits 10-11 clear), the six exception
+    // masks set (bits 0-5); bit 6 is reserved and read as set.
+    static constexpr unsigned short kX87DefaultControl = 0x037F;
+    // SSE: the six masks (bits 7-12) set, to nearest, no flush to zero or denormals as zero (bits
+    // 6, 13-15 clear), no flag raised (bits 0-5).
+    static constexpr unsigned kSseDefault = 0x1F80;
+
+    // True when the units are in the default state with no flag raised.
+    bool InDefaultStateWithoutFlags() {
         constexpr unsigned kX87Checked = 0x0F3F;
-        constexpr unsigned kX87Default = 0x033F;
         constexpr unsigned kFlags = 0x3F;
         unsigned short control = 0;
         unsigned short status = 0;
         __asm__ volatile("fnstcw %0" : "=m"(control));
         __asm__ volatile("fnstsw %0" : "=m"(status));
-        if ((control & kX87Checked) != kX87Default || (status & kFlags) != 0) {
-            return false;
-        }
 #if defined(__x86_64__)
-        // SSE: the six masks (bits 7-12) set, to nearest, no flush to zero or denormals as zero
-        // (bits 6, 13-15 clear), no flag raised (bits 0-5).
-        constexpr unsigned kSseDefault = 0x1F80;
         __asm__ volatile("stmxcsr %0" : "=m"(mxcsr_));
-        return mxcsr_ == kSseDefault;
+        const bool sseDefault = mxcsr_ == kSseDefault;
 #else
-        return true;
+        const bool sseDefault = true;  // the 32-bit core computes on the x87 unit alone
 #endif
-#else
-        return false;
-#endif
+        return (control & kX87Checked) == (kX87DefaultControl & kX87Checked) &&
+               (status & kFlags) == 0 && sseDefault;
     }
 
     bool saved_ = false;
-    std::fenv_t caller_;
+    // The x87 environment as fnstenv stores it: control, status and tag words, the last
+    // instruction and operand pointers (28 bytes).
+    struct {
+        unsigned char bytes[28];
+    } x87_;
 #if defined(__x86_64__)
     unsigned mxcsr_ = 0;
+#endif
+#else
+    std::fenv_t caller_;
 #endif
 };
 
