@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the built Debian package into a fresh, minimal Debian 12 root (debootstrap) and checks
-# that Nebokal is in the desktop's application list with its icon, starts, and is removed cleanly.
+# that Nebokal is in the desktop's application list with its icon, starts and stays up (a crash or
+# any other end of its own stops the check), and is removed cleanly.
 # Downloads a few hundred megabytes; run as root, after scripts/test.sh has built the package.
 # Usage: scripts/clean_install_check.sh [ROOT_DIR]
 # SPDX-License-Identifier: MIT
@@ -30,7 +31,13 @@ test -f /usr/share/icons/hicolor/32x32/apps/nebokal.png
 mkdir -m 0700 -p /tmp/runtime
 status=0
 QT_QPA_PLATFORM=offscreen QT_FATAL_WARNINGS=1 XDG_RUNTIME_DIR=/tmp/runtime timeout 3 nebokal || status=$?
-test "$status" -eq 124 && echo "the program stayed up until it was stopped"
+if test "$status" -ne 124; then
+    signal=""
+    test "$status" -gt 128 && signal=" (signal $((status - 128)))"
+    echo "the program ended by itself with status $status$signal instead of staying up" >&2
+    exit 1
+fi
+echo "the program stayed up until it was stopped"
 apt-get remove -y -qq nebokal >/dev/null
 test ! -e /usr/bin/nebokal && test ! -e /usr/share/applications/rs.nebokal.Nebokal.desktop
 echo "removed cleanly"

@@ -13,7 +13,8 @@
 #   scripts/cross.sh windows   Windows x86-64 (mingw-w64 g++, native x87 backend, under Wine):
 #                              the core and its tests (no MPFR for Windows, so the MPFR
 #                              comparisons are left out; scripts/windows.sh makes the windows)
-# Installs every package it needs (as root), builds into build-<platform>/ and prints the times.
+# Installs every package it needs (as root), builds into build-<platform>/ and prints the times;
+# fails when a test is skipped that tests/skips/<platform>.txt does not list.
 # NEBOKAL_CROSS_CASES sets the random cases per comparison (default 100000, as natively).
 # SPDX-License-Identifier: MIT
 set -euo pipefail
@@ -102,6 +103,8 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUIL
 cmake --build "$build" -j2
 echo "== build ($platform): $(elapsed "$configured")"
 tested=$(seconds)
-ctest --test-dir "$build" --output-on-failure -j2
+ctest --test-dir "$build" --output-on-failure -j2 --output-junit "$root/$build/junit.xml"
 echo "== tests ($platform): $(elapsed "$tested")"
+# Only the tests in tests/skips/$platform.txt may be left out here.
+python3 scripts/check_skips.py "$platform" "$build/junit.xml"
 echo "== total ($platform): $(elapsed "$start")"

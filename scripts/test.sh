@@ -6,4 +6,12 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
 cmake -S . -B build -G Ninja -DNEBOKAL_BUILD_TESTS=ON -DNEBOKAL_BUILD_BENCH=ON -DNEBOKAL_WERROR=ON "$@"
 cmake --build build
-ctest --test-dir build --output-on-failure -j2
+ctest --test-dir build --output-on-failure -j2 --output-junit "$PWD/build/junit.xml"
+# Everything the tests need is installed above, so a skipped test is a fault unless this
+# platform's list in tests/skips/ allows it (on x86-64 none: MPFR missing fails here).
+case $(dpkg --print-architecture) in
+amd64) platform=x86-64 ;;
+arm64) platform=aarch64 ;;
+*) platform=$(dpkg --print-architecture) ;;
+esac
+python3 scripts/check_skips.py "$platform" build/junit.xml

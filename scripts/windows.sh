@@ -9,7 +9,8 @@
 # options, the patches in cmake/qt-patches/, the toolchain file (without its comments) and the
 # compiler version, so the folder is reused exactly when all of them match. It does not build
 # Qt's examples, tests or any module beyond Core, Gui, Widgets and Test. With
-# NEBOKAL_QT_CACHE_ONLY=1 it builds no Qt: without a matching one it says so and does nothing.
+# NEBOKAL_QT_CACHE_ONLY=1 it builds no Qt: without a matching one it says so, adds the same line
+# to the file $NEBOKAL_LEFT_OUT names (if any), and does nothing.
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -71,7 +72,13 @@ make_qt() {
         return
     fi
     if [[ ${NEBOKAL_QT_CACHE_ONLY:-0} == 1 ]]; then
-        echo "== no Qt in $qt: Windows build left out (scripts/windows.sh qt makes it)"
+        local note="no Qt in $qt: the Windows program, its packages and their checks under Wine"
+        note+=" were left out (NEBOKAL_QT_CACHE_ONLY=1; scripts/windows.sh qt makes the Qt)"
+        echo "== $note"
+        # A caller that collects what was left out (.ci/run) tells it again at its end.
+        if [[ -n ${NEBOKAL_LEFT_OUT:-} ]]; then
+            echo "$note" >>"$NEBOKAL_LEFT_OUT"
+        fi
         exit 0
     fi
     local lock=$cache/qt-build.lock
@@ -137,11 +144,14 @@ echo "== build: $(elapsed "$began")"
 # The window tests (Qt offscreen, as on Linux), then the program, its packages and the installer
 # on the windows platform plugin under Wine. The core tests run in scripts/cross.sh windows.
 began=$(seconds)
-xvfb-run -a ctest --test-dir "$build" -L gui --output-on-failure
+xvfb-run -a ctest --test-dir "$build" -L gui --no-tests=error --output-on-failure \
+    --output-junit "$root/$build/junit-gui.xml"
 echo "== window tests under Wine: $(elapsed "$began")"
 began=$(seconds)
-ctest --test-dir "$build" -L wine --output-on-failure
+ctest --test-dir "$build" -L wine --no-tests=error --output-on-failure \
+    --output-junit "$root/$build/junit-wine.xml"
 echo "== Windows program, packages and installer under Wine: $(elapsed "$began")"
+python3 "$root/scripts/check_skips.py" windows-gui "$build/junit-gui.xml" "$build/junit-wine.xml"
 echo "made: $build/nebokal.exe, $build/tests/wine/packages/nebokal-*-win64.{zip,exe}"
 echo "screens: $build/tests/wine/program/temperature-100F.png"
 echo "         $build/tests/wine/installer/installed.png"

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "conversion/decimal_reader.h"
 #include "support/bridge.h"
 #include "support/separator.h"
 #include "support/x87.h"
@@ -140,18 +141,25 @@ TEST(ReadEntryNumber, LongEntriesReadExactly) {
     EXPECT_EQ(Bits(z.value), testing::kZero);
 }
 
-TEST(ReadEntryNumber, UpToNineteenDigitsMatchesAccumulateThenScale) {
-    // Within 19 digits and powers of ten up to 27, the digits and the power are both exact, so one
-    // rounded multiplication or division gives the same value as the exact reading.
-    // 10^27 = 5^27 x 2^27, and 5^27 < 2^64.
-    const Extended p27 = Value(testing::Scaled(Bits(Extended{7450580596923828125ULL}), 27));
-    const Extended digits = 1234567890123456789ULL;
-    const EntryNumber big = ReadEntryNumber("1234567890123456789e27", '.');
-    ASSERT_TRUE(big);
-    EXPECT_EQ(Bits(big.value), Bits(ext::Mul(digits, p27)));
-    const EntryNumber small = ReadEntryNumber("1234567890123456789e-27", '.');
-    ASSERT_TRUE(small);
-    EXPECT_EQ(Bits(small.value), Bits(ext::Div(digits, p27)));
+TEST(ReadEntryNumber, ShortEntriesReadAsTheExactReaderReadsThem) {
+    // Entries of up to 19 digits with a power of ten up to 27 may be read through one hardware
+    // operation; the exact reader alone is the reference, at the edges of that range and just past
+    // them.
+    // clang-format off
+    const char* const texts[] = {
+        "1234567890123456789e27",   "1234567890123456789e-27",  "9999999999999999999e27",
+        "9999999999999999999e-27",  "0.1",                      "-0.3",
+        "12345678901234567890e27",  "1234567890123456789e28",   "1234567890123456789e-28",
+        "123456789.0123456789e-18", "0.000000000000000000000000001", "7e-27",
+    };
+    // clang-format on
+    for (const char* text : texts) {
+        const EntryNumber n = ReadEntryNumber(text, '.');
+        ASSERT_TRUE(n) << text;
+        const ExtendedBits exact = ReadDecimalBits(text);
+        ASSERT_FALSE(exact.overflow) << text;
+        EXPECT_EQ(Bits(n.value), (X87{exact.significand, exact.signExponent})) << text;
+    }
 }
 
 }  // namespace

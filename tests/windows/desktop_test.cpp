@@ -43,6 +43,9 @@ QPalette DarkPalette() {
     return dark;
 }
 
+// The contrast a text needs for WCAG level AA (normal size).
+constexpr double kLevelAA = 4.5;
+
 // The texts drawn in navy where the background allows it.
 QList<QWidget*> NavyTexts() {
     QList<QWidget*> texts = {frmMain->lbl1,         frmMain->Label1,    frmTemp->Label1,
@@ -220,6 +223,35 @@ class DesktopTest : public testing::TestCase {
         }
     }
 
+    // Pairs whose ratios follow from the WCAG definition: the ends of the scale, and the two greys
+    // on white that lie either side of level AA.
+    void contrastOfKnownPairs_data() {
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<double>("ratio");  // to two decimals
+        QTest::addColumn<bool>("keeps");    // a text in this colour keeps it there
+        // clang-format off
+        QTest::newRow("black on white")   << QColor("#000000") << QColor("#ffffff") << 21.0  << true;
+        QTest::newRow("white on black")   << QColor("#ffffff") << QColor("#000000") << 21.0  << true;
+        QTest::newRow("white on white")   << QColor("#ffffff") << QColor("#ffffff") << 1.0   << false;
+        QTest::newRow("#767676 on white") << QColor("#767676") << QColor("#ffffff") << 4.54  << true;
+        QTest::newRow("#777777 on white") << QColor("#777777") << QColor("#ffffff") << 4.48  << false;
+        QTest::newRow("navy on white")    << QColor("#000080") << QColor("#ffffff") << 16.01 << true;
+        // clang-format on
+    }
+    void contrastOfKnownPairs() {
+        QFETCH(QColor, text);
+        QFETCH(QColor, background);
+        QFETCH(double, ratio);
+        QFETCH(bool, keeps);
+        QVERIFY2(qAbs(platform::Contrast(text, background) - ratio) < 0.005,
+                 qPrintable(QString::number(platform::Contrast(text, background))));
+        const QColor grey(0x44, 0x44, 0x44);  // a palette text colour that reads on white
+        const QColor shown = platform::ReadableColor(text, background, grey);
+        QCOMPARE(shown == text, keeps);
+        QVERIFY(platform::Contrast(shown, background) >= kLevelAA);
+    }
+
     void navyStaysReadableOnADarkPalette() {
         DestroyWindows(*platform::Application::Instance());
         QApplication::setPalette(DarkPalette());
@@ -228,7 +260,7 @@ class DesktopTest : public testing::TestCase {
             const QPalette palette = text->palette();
             const double contrast = platform::Contrast(palette.color(QPalette::WindowText),
                                                        palette.color(text->backgroundRole()));
-            QVERIFY2(contrast >= platform::kLeastTextContrast,
+            QVERIFY2(contrast >= kLevelAA,
                      qPrintable(text->objectName() + ": " + QString::number(contrast)));
             QCOMPARE(palette.color(QPalette::Text), palette.color(QPalette::WindowText));
         }
@@ -240,7 +272,7 @@ class DesktopTest : public testing::TestCase {
             const QPalette palette = text->palette();
             const double contrast = platform::Contrast(palette.color(QPalette::WindowText),
                                                        palette.color(text->backgroundRole()));
-            QVERIFY2(contrast >= platform::kLeastTextContrast,
+            QVERIFY2(contrast >= kLevelAA,
                      qPrintable(text->objectName() + ": " + QString::number(contrast)));
         }
         QApplication::setPalette(QPalette());  // and back

@@ -9,6 +9,7 @@
 #include "forms/startup.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLocale>
 #include <QPalette>
 #include <QWidget>
@@ -79,6 +80,79 @@ platform::Form* FormNamed(const QString& name) {
            : name == u"temp" ? static_cast<platform::Form*>(frmTemp)
            : name == u"put"  ? static_cast<platform::Form*>(frmPut)
                              : static_cast<platform::Form*>(frmAbout);
+}
+
+QRadioButton* ItemCaptioned(QWidget* window, const QString& caption) {
+    QList<QRadioButton*> found;
+    for (QRadioButton* item : window->findChildren<QRadioButton*>()) {
+        if (item->text() == caption) {
+            found.append(item);
+        }
+    }
+    return found.size() == 1 ? found.front() : nullptr;
+}
+
+void Choose(QWidget* window, const QString& caption) {
+    QRadioButton* item = ItemCaptioned(window, caption);
+    QVERIFY2(item != nullptr, qPrintable(u"no single item reads "_qs + caption));
+    QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
+    QVERIFY(item->isChecked());
+}
+
+QString TextBeside(QWidget* window, const QString& caption, Side side) {
+    QList<QLabel*> captions;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text() == caption) {
+            captions.append(label);
+        }
+    }
+    if (captions.size() != 1) {
+        return u"(no single label reads "_qs + caption + u')';
+    }
+    const QRect row = captions.front()->geometry();
+    const QLabel* nearest = nullptr;
+    for (QLabel* label :
+         captions.front()->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const QRect place = label->geometry();
+        const bool inRow = place.center().y() >= row.top() && place.center().y() <= row.bottom();
+        const bool onSide =
+            side == Side::kRight ? place.left() > row.left() : place.left() < row.left();
+        const bool nearer = nearest == nullptr ||
+                            (side == Side::kRight ? place.left() < nearest->geometry().left()
+                                                  : place.left() > nearest->geometry().left());
+        if (label != captions.front() && inRow && onSide && nearer) {
+            nearest = label;
+        }
+    }
+    return nearest != nullptr ? nearest->text() : u"(nothing beside "_qs + caption + u')';
+}
+
+QStringList TemperatureResults() {
+    return {TextBeside(frmTemp, u"Celzijus:"_qs, Side::kRight),
+            TextBeside(frmTemp, u"Kelvin:"_qs, Side::kRight),
+            TextBeside(frmTemp, u"Reomir:"_qs, Side::kRight),
+            TextBeside(frmTemp, u"Farenhajt:"_qs, Side::kRight)};
+}
+
+QStringList DistanceResults() {
+    return {TextBeside(frmPut, u"km"_qs, Side::kLeft), TextBeside(frmPut, u"AJ"_qs, Side::kLeft),
+            TextBeside(frmPut, u"sg"_qs, Side::kLeft), TextBeside(frmPut, u"pc"_qs, Side::kLeft)};
+}
+
+QPushButton* ExplanationBeside(QWidget* window, const QString& caption) {
+    const QRadioButton* item = ItemCaptioned(window, caption);
+    if (item == nullptr) {
+        return nullptr;
+    }
+    const QRect row(item->mapTo(window, QPoint(0, 0)), item->size());
+    QList<QPushButton*> found;
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        const int middle = button->mapTo(window, button->rect().center()).y();
+        if (button->text() == u"?" && middle >= row.top() && middle <= row.bottom()) {
+            found.append(button);
+        }
+    }
+    return found.size() == 1 ? found.front() : nullptr;
 }
 
 void CheckNoWindowLeft() {

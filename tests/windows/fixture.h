@@ -10,6 +10,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
 #include <QTest>
 
 #include "platform/application.h"
@@ -38,6 +41,32 @@ platform::Form* FormNamed(const QString& name);
 // Fails the current test when any top-level widget is left: windows, boxes and menus must all be
 // gone once a test has destroyed its windows.
 void CheckNoWindowLeft();
+
+// What the user reads and picks, found by the captions on the screen and the places of the
+// controls, never by the controls' names: a caption moved onto the wrong control shows up here.
+
+// The radio item of `window` that reads `caption`; nullptr unless exactly one does.
+QRadioButton* ItemCaptioned(QWidget* window, const QString& caption);
+
+// Picks the unit that reads `caption` with a click on its item.
+void Choose(QWidget* window, const QString& caption);
+
+// Where the value stands from the caption that names it.
+enum class Side { kRight, kLeft };
+
+// The text of the label nearest to the label reading `caption`, on the given side, in the same row
+// of the same box; a text saying what is missing when there is no such label.
+QString TextBeside(QWidget* window, const QString& caption, Side side);
+
+// The temperature results as the user reads them, beside "Celzijus:", "Kelvin:", "Reomir:" and
+// "Farenhajt:" (the outcome's order).
+QStringList TemperatureResults();
+
+// The distance results as the user reads them, before "km", "AJ", "sg" and "pc".
+QStringList DistanceResults();
+
+// The "?" button in the row of the radio item that reads `caption`; nullptr unless exactly one.
+QPushButton* ExplanationBeside(QWidget* window, const QString& caption);
 
 // Takes QT_FATAL_WARNINGS over from Qt (see above); called before anything can warn.
 void TakeOverFatalWarnings();

@@ -1,6 +1,8 @@
 // Hostile input through the real entry fields: whatever is pasted into a converter, the window
 // shows "GRESKA !!! Unet podatak nije broj", a correct result, or the overflow report, and carries
-// on. Each row is put into the field as a paste would, then Enter is pressed.
+// on. Each row starts from a real result (100 degrees Fahrenheit, or 1 parsec), so that the reset
+// after "not a number" and the results kept after an overflow are both seen; then the row's entry
+// is put into the field as a paste would, and Enter is pressed.
 // SPDX-License-Identifier: MIT
 #include <QLocale>
 #include <QTest>
@@ -28,13 +30,12 @@ namespace {
 const QString kNotANumber = QStringLiteral("GRESKA !!! Unet podatak nije broj");
 const QStringList kZeros = {"0", "0", "0", "0"};
 
+// The results each row starts from, in the outcome's order: 100 degrees Fahrenheit, and 1 parsec.
+const QStringList kFahrenheit100 = {"37.78", "310.78", "30.22", "100.00"};
+const QStringList kParsec1 = {"3.08000E+13", "2.06265E+05", "3.26000E+00", "1.00000E+00"};
+
 QStringList Results(bool temperature) {
-    if (temperature) {
-        return {frmTemp->lblTc->text(), frmTemp->lblTk->text(), frmTemp->lblTr->text(),
-                frmTemp->lblTf->text()};
-    }
-    return {frmPut->lblKm->text(), frmPut->lblAU->text(), frmPut->lblLy->text(),
-            frmPut->lblPc->text()};
+    return temperature ? testing::TemperatureResults() : testing::DistanceResults();
 }
 
 QString Repeat(const QString& s, int n) {
@@ -59,52 +60,52 @@ class HostileTest : public testing::TestCase {
         QTest::addColumn<QString>("window");  // "temp" or "put"
         QTest::addColumn<QString>("locale");  // "c" ('.') or "sr" (',')
         QTest::addColumn<QString>("entry");
-        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("unit");  // the caption of the item picked
         QTest::addColumn<Expect>("expect");
         QTest::addColumn<QStringList>("results");  // in the outcome's order, for kResults
 
         const QString ones(30000, '1');
         const QString zeros(29998, '0');
         // clang-format off
-        QTest::newRow("tab before")           << "temp" << "c"  << "\t12"         << 1 << Expect::kNotANumber << kZeros;
-        QTest::newRow("tab after")            << "put"  << "c"  << "12\t"         << 0 << Expect::kNotANumber << kZeros;
-        QTest::newRow("NUL inside")           << "temp" << "c"  << QString::fromUtf16(u"1\u00002", 3) << 1 << Expect::kNotANumber << kZeros;
-        QTest::newRow("NUL after")            << "put"  << "c"  << QString::fromUtf16(u"12\u0000", 3) << 0 << Expect::kNotANumber << kZeros;
-        QTest::newRow("control characters")   << "temp" << "c"  << "\x01\x1b[2J12" << 1 << Expect::kNotANumber << kZeros;
-        QTest::newRow("carriage return")      << "put"  << "c"  << "12\r"         << 0 << Expect::kNotANumber << kZeros;
-        QTest::newRow("30000 ones")           << "put"  << "c"  << ones           << 0 << Expect::kNotANumber << kZeros;
-        QTest::newRow("30000 ones, scaled")   << "put"  << "c"  << ones + "e-29999" << 0 << Expect::kResults
+        QTest::newRow("tab before")           << "temp" << "c"  << "\t12"         << "Celzijus" << Expect::kNotANumber << kZeros;
+        QTest::newRow("tab after")            << "put"  << "c"  << "12\t"         << "Kilometara (km)" << Expect::kNotANumber << kZeros;
+        QTest::newRow("NUL inside")           << "temp" << "c"  << QString::fromUtf16(u"1\u00002", 3) << "Celzijus" << Expect::kNotANumber << kZeros;
+        QTest::newRow("NUL after")            << "put"  << "c"  << QString::fromUtf16(u"12\u0000", 3) << "Kilometara (km)" << Expect::kNotANumber << kZeros;
+        QTest::newRow("control characters")   << "temp" << "c"  << "\x01\x1b[2J12" << "Celzijus" << Expect::kNotANumber << kZeros;
+        QTest::newRow("carriage return")      << "put"  << "c"  << "12\r"         << "Kilometara (km)" << Expect::kNotANumber << kZeros;
+        QTest::newRow("30000 ones")           << "put"  << "c"  << ones           << "Kilometara (km)" << Expect::kNotANumber << kZeros;
+        QTest::newRow("30000 ones, scaled")   << "put"  << "c"  << ones + "e-29999" << "Kilometara (km)" << Expect::kResults
             << QStringList{"1.11111E+00", "7.42721E-09", "1.17454E-13", "3.60750E-14"};
-        QTest::newRow("30000 digits, tiny")   << "temp" << "c"  << "0." + zeros + "1" << 1 << Expect::kResults
+        QTest::newRow("30000 digits, tiny")   << "temp" << "c"  << "0." + zeros + "1" << "Celzijus" << Expect::kResults
             << QStringList{"0.00", "273.00", "0.00", "32.00"};
-        QTest::newRow("30000 characters of junk") << "temp" << "c" << Repeat("1e", 15000) << 1 << Expect::kNotANumber << kZeros;
-        QTest::newRow("Arabic-Indic digits")  << "temp" << "c"  << QString::fromUtf8("\u0661\u0662") << 1 << Expect::kNotANumber << kZeros;
-        QTest::newRow("full-width digits")    << "put"  << "c"  << QString::fromUtf8("\uff11\uff12") << 0 << Expect::kNotANumber << kZeros;
-        QTest::newRow("degree sign")          << "temp" << "c"  << QString::fromUtf8("12\u00b0") << 1 << Expect::kNotANumber << kZeros;
-        QTest::newRow("Cyrillic")             << "put"  << "c"  << QString::fromUtf8("\u0434\u0432\u0430") << 0 << Expect::kNotANumber << kZeros;
-        QTest::newRow("emoji")                << "temp" << "c"  << QString::fromUtf8("12\U0001F321") << 1 << Expect::kNotANumber << kZeros;
-        QTest::newRow("invalid UTF-8")        << "put"  << "c"  << QString::fromUtf8("\xff\xfe\x31\x32") << 0 << Expect::kNotANumber << kZeros;
-        QTest::newRow("'.' in a '.' locale")  << "temp" << "c"  << "1.5"          << 1 << Expect::kResults
+        QTest::newRow("30000 characters of junk") << "temp" << "c" << Repeat("1e", 15000) << "Celzijus" << Expect::kNotANumber << kZeros;
+        QTest::newRow("Arabic-Indic digits")  << "temp" << "c"  << QString::fromUtf8("\u0661\u0662") << "Celzijus" << Expect::kNotANumber << kZeros;
+        QTest::newRow("full-width digits")    << "put"  << "c"  << QString::fromUtf8("\uff11\uff12") << "Kilometara (km)" << Expect::kNotANumber << kZeros;
+        QTest::newRow("degree sign")          << "temp" << "c"  << QString::fromUtf8("12\u00b0") << "Celzijus" << Expect::kNotANumber << kZeros;
+        QTest::newRow("Cyrillic")             << "put"  << "c"  << QString::fromUtf8("\u0434\u0432\u0430") << "Kilometara (km)" << Expect::kNotANumber << kZeros;
+        QTest::newRow("emoji")                << "temp" << "c"  << QString::fromUtf8("12\U0001F321") << "Celzijus" << Expect::kNotANumber << kZeros;
+        QTest::newRow("invalid UTF-8")        << "put"  << "c"  << QString::fromUtf8("\xff\xfe\x31\x32") << "Kilometara (km)" << Expect::kNotANumber << kZeros;
+        QTest::newRow("'.' in a '.' locale")  << "temp" << "c"  << "1.5"          << "Celzijus" << Expect::kResults
             << QStringList{"1.50", "274.50", "1.20", "34.70"};
-        QTest::newRow("',' in a '.' locale")  << "temp" << "c"  << "1,5"          << 1 << Expect::kNotANumber << kZeros;
-        QTest::newRow("',' in a ',' locale")  << "put"  << "sr" << "1,5"          << 3 << Expect::kResults
+        QTest::newRow("',' in a '.' locale")  << "temp" << "c"  << "1,5"          << "Celzijus" << Expect::kNotANumber << kZeros;
+        QTest::newRow("',' in a ',' locale")  << "put"  << "sr" << "1,5"          << "Parseka (pc)" << Expect::kResults
             << QStringList{"4,62000E+13", "3,09398E+05", "4,89000E+00", "1,50000E+00"};
-        QTest::newRow("'.' in a ',' locale")  << "put"  << "sr" << "1.5"          << 3 << Expect::kNotANumber << kZeros;
-        QTest::newRow("both separators")      << "temp" << "sr" << "1,5.0"        << 1 << Expect::kNotANumber << kZeros;
-        QTest::newRow("largest, km")          << "put"  << "c"  << "1.18973e4932" << 0 << Expect::kResults
+        QTest::newRow("'.' in a ',' locale")  << "put"  << "sr" << "1.5"          << "Parseka (pc)" << Expect::kNotANumber << kZeros;
+        QTest::newRow("both separators")      << "temp" << "sr" << "1,5.0"        << "Celzijus" << Expect::kNotANumber << kZeros;
+        QTest::newRow("largest, km")          << "put"  << "c"  << "1.18973e4932" << "Kilometara (km)" << Expect::kResults
             << QStringList{"1.18973E+4932", "7.95274E+4923", "1.25764E+4919", "3.86276E+4918"};
-        QTest::newRow("largest, parsecs")     << "put"  << "c"  << "1.18973e4932" << 3 << Expect::kOverflow << kZeros;
-        QTest::newRow("largest, Kelvin")      << "temp" << "c"  << "1.18973e4932" << 0 << Expect::kOverflow << kZeros;
-        QTest::newRow("beyond the largest")   << "temp" << "c"  << "1.18974e4932" << 1 << Expect::kNotANumber << kZeros;
-        QTest::newRow("above the smallest normal, km") << "put" << "c" << "3.3622e-4932" << 0 << Expect::kResults
+        QTest::newRow("largest, parsecs")     << "put"  << "c"  << "1.18973e4932" << "Parseka (pc)" << Expect::kOverflow << kZeros;
+        QTest::newRow("largest, Kelvin")      << "temp" << "c"  << "1.18973e4932" << "Kelvin" << Expect::kOverflow << kZeros;
+        QTest::newRow("beyond the largest")   << "temp" << "c"  << "1.18974e4932" << "Celzijus" << Expect::kNotANumber << kZeros;
+        QTest::newRow("above the smallest normal, km") << "put" << "c" << "3.3622e-4932" << "Kilometara (km)" << Expect::kResults
             << QStringList{"3.36220E-4932", "0.00000E+00", "0.00000E+00", "0.00000E+00"};
-        QTest::newRow("just below it: a denormal, km") << "put" << "c" << "3.36e-4932" << 0 << Expect::kResults
+        QTest::newRow("just below it: a denormal, km") << "put" << "c" << "3.36e-4932" << "Kilometara (km)" << Expect::kResults
             << QStringList{"0.00000E+00", "0.00000E+00", "0.00000E+00", "0.00000E+00"};
-        QTest::newRow("3.36e-4932, Celsius")  << "temp" << "sr" << "3,36e-4932"   << 1 << Expect::kResults
+        QTest::newRow("3.36e-4932, Celsius")  << "temp" << "sr" << "3,36e-4932"   << "Celzijus" << Expect::kResults
             << QStringList{"0,00", "273,00", "0,00", "32,00"};
-        QTest::newRow("denormal, km")         << "put"  << "c"  << "1e-4950"      << 0 << Expect::kResults
+        QTest::newRow("denormal, km")         << "put"  << "c"  << "1e-4950"      << "Kilometara (km)" << Expect::kResults
             << QStringList{"0.00000E+00", "0.00000E+00", "0.00000E+00", "0.00000E+00"};
-        QTest::newRow("denormal, Kelvin")     << "temp" << "c"  << "1e-4950"      << 0 << Expect::kResults
+        QTest::newRow("denormal, Kelvin")     << "temp" << "c"  << "1e-4950"      << "Kelvin" << Expect::kResults
             << QStringList{"-273.00", "0.00", "-218.40", "-459.40"};
         // clang-format on
     }
@@ -113,21 +114,27 @@ class HostileTest : public testing::TestCase {
         QFETCH(QString, window);
         QFETCH(QString, locale);
         QFETCH(QString, entry);
-        QFETCH(int, unit);
+        QFETCH(QString, unit);
         QFETCH(Expect, expect);
         QFETCH(QStringList, results);
+
+        const bool temperature = window == "temp";
+        QWidget* form = testing::FormNamed(window);
+        QLineEdit* field = temperature ? static_cast<QLineEdit*>(frmTemp->eT) : frmPut->ePut;
+        field->setFocus();
+        field->setText(temperature ? u"100"_qs : u"1"_qs);
+        testing::Choose(form, temperature ? u"Farenhajt"_qs : u"Parseka (pc)"_qs);
+        QTest::keyClick(field, Qt::Key_Return);
+        const QStringList start = temperature ? kFahrenheit100 : kParsec1;
+        QCOMPARE(Results(temperature), start);
 
         QLocale::setDefault(locale == "sr"
                                 ? QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia)
                                 : QLocale::c());
-        const bool temperature = window == "temp";
-        QLineEdit* field = temperature ? static_cast<QLineEdit*>(frmTemp->eT) : frmPut->ePut;
-        QButtonGroup* units = temperature ? frmTemp->rgSkalaItems : frmPut->rgJedItems;
-        units->button(unit)->setChecked(true);
+        testing::Choose(form, unit);
         field->setFocus();
         field->setText(entry);
         QCOMPARE(field->text(), entry);  // nothing was cut off or changed on the way in
-        const QStringList before = Results(temperature);
 
         BoxAnswerer answerer;
         const auto boxes = answerer.Run([field] { QTest::keyClick(field, Qt::Key_Return); });
@@ -146,7 +153,7 @@ class HostileTest : public testing::TestCase {
                 QCOMPARE(boxes.size(), 1);
                 QCOMPARE(boxes[0].text, QStringLiteral("Floating point overflow."));
                 QCOMPARE(boxes[0].icon, platform::MessageBox::Icon::kStop);
-                QCOMPARE(Results(temperature), before);  // the previous results stay
+                QCOMPARE(Results(temperature), start);  // the previous results stay
                 break;
         }
         QCOMPARE(field->text(), entry);  // the entry is left as it was

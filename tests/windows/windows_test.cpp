@@ -16,32 +16,19 @@
 
 using namespace nebokal;
 using nebokal::testing::BoxAnswerer;
+using nebokal::testing::Choose;
+using nebokal::testing::DistanceResults;
+using nebokal::testing::ItemCaptioned;
 using nebokal::testing::SeenBox;
+using nebokal::testing::TemperatureResults;
 
 namespace {
-
-QStringList TemperatureResults() {
-    return {frmTemp->lblTc->text(), frmTemp->lblTk->text(), frmTemp->lblTr->text(),
-            frmTemp->lblTf->text()};
-}
-
-QStringList DistanceResults() {
-    return {frmPut->lblKm->text(), frmPut->lblAU->text(), frmPut->lblLy->text(),
-            frmPut->lblPc->text()};
-}
 
 void TypeEntry(QLineEdit* entry, const QString& text) {
     entry->setFocus();
     entry->selectAll();
     QTest::keyClick(entry, Qt::Key_Delete);
     QTest::keyClicks(entry, text);
-}
-
-void Choose(QButtonGroup* units, int index) {
-    QAbstractButton* item = units->button(index);
-    QVERIFY(item != nullptr);
-    QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
-    QCOMPARE(units->checkedId(), index);
 }
 
 }  // namespace
@@ -68,10 +55,10 @@ class WindowsTest : public testing::TestCase {
         QCOMPARE(frmPut->windowTitle(), QStringLiteral("Koverzija rastojanja"));
         QCOMPARE(frmAbout->windowTitle(), QStringLiteral("About"));
         QCOMPARE(frmTemp->eT->text(), QStringLiteral("0"));
-        QCOMPARE(frmTemp->rgSkalaItems->checkedId(), 0);
+        QVERIFY(ItemCaptioned(frmTemp, u"Kelvin"_qs)->isChecked());
         QCOMPARE(TemperatureResults(), QStringList(4, QStringLiteral("0")));
         QCOMPARE(frmPut->ePut->text(), QStringLiteral("0"));
-        QCOMPARE(frmPut->rgJedItems->checkedId(), 0);
+        QVERIFY(ItemCaptioned(frmPut, u"Kilometara (km)"_qs)->isChecked());
         QCOMPARE(DistanceResults(), QStringList(4, QStringLiteral("0")));
     }
 
@@ -87,13 +74,13 @@ class WindowsTest : public testing::TestCase {
     void enterCalculates() {
         QTest::mouseClick(frmMain->Button1, Qt::LeftButton);
         TypeEntry(frmTemp->eT, QStringLiteral("100"));
-        Choose(frmTemp->rgSkalaItems, 2);
+        Choose(frmTemp, u"Farenhajt"_qs);
         QTest::keyClick(frmTemp->eT, Qt::Key_Return);
         QCOMPARE(TemperatureResults(), (QStringList{"37.78", "310.78", "30.22", "100.00"}));
 
         QTest::mouseClick(frmMain->Button2, Qt::LeftButton);
         TypeEntry(frmPut->ePut, QStringLiteral("1"));
-        Choose(frmPut->rgJedItems, 3);
+        Choose(frmPut, u"Parseka (pc)"_qs);
         QTest::keyClick(frmPut->ePut, Qt::Key_Enter);  // the keypad's Enter too
         QCOMPARE(DistanceResults(),
                  (QStringList{"3.08000E+13", "2.06265E+05", "3.26000E+00", "1.00000E+00"}));
@@ -102,7 +89,7 @@ class WindowsTest : public testing::TestCase {
     void resultLabelsSpeakTheirValue() {
         QTest::mouseClick(frmMain->Button2, Qt::LeftButton);
         TypeEntry(frmPut->ePut, QStringLiteral("4.2"));
-        Choose(frmPut->rgJedItems, 2);
+        Choose(frmPut, u"Svetlosna god. (sg)"_qs);
         QTest::keyClick(frmPut->ePut, Qt::Key_Return);
         QCOMPARE(frmPut->lblKm->accessibleName(), QStringLiteral("3.97320E+13"));
         QCOMPARE(frmPut->lblKm->accessibleDescription(), QStringLiteral("Kilometara (km)"));
@@ -112,18 +99,18 @@ class WindowsTest : public testing::TestCase {
     void changingTheUnitDoesNotRecalculate() {
         QTest::mouseClick(frmMain->Button1, Qt::LeftButton);
         TypeEntry(frmTemp->eT, QStringLiteral("100"));
-        Choose(frmTemp->rgSkalaItems, 1);
+        Choose(frmTemp, u"Celzijus"_qs);
         QTest::mouseClick(frmTemp->Button1, Qt::LeftButton);
         const QStringList before = TemperatureResults();
-        Choose(frmTemp->rgSkalaItems, 2);
-        Choose(frmTemp->rgSkalaItems, 3);
+        Choose(frmTemp, u"Farenhajt"_qs);
+        Choose(frmTemp, u"Reomir"_qs);
         QCOMPARE(TemperatureResults(), before);
 
         QTest::mouseClick(frmMain->Button2, Qt::LeftButton);
         TypeEntry(frmPut->ePut, QStringLiteral("1"));
         QTest::keyClick(frmPut->ePut, Qt::Key_Return);
         const QStringList distance = DistanceResults();
-        Choose(frmPut->rgJedItems, 3);
+        Choose(frmPut, u"Parseka (pc)"_qs);
         QCOMPARE(DistanceResults(), distance);
     }
 
@@ -141,22 +128,22 @@ class WindowsTest : public testing::TestCase {
     void errorBoxComesBeforeTheResultsChange_data() {
         QTest::addColumn<bool>("distance");
         QTest::addColumn<QString>("entry");
-        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("unit");  // the caption of the item picked
         QTest::addColumn<QString>("message");
         // clang-format off
-        QTest::newRow("temperature, not a number") << false << "abc"  << 1 << "GRESKA !!! Unet podatak nije broj";
-        QTest::newRow("below absolute zero")       << false << "-274" << 1 << "GRESKA !!! Uneta temperatura manja od apsolutne nule.";
-        QTest::newRow("distance, not a number")    << true  << "1.2.3" << 0 << "GRESKA !!! Unet podatak nije broj";
+        QTest::newRow("temperature, not a number") << false << "abc"  << "Celzijus" << "GRESKA !!! Unet podatak nije broj";
+        QTest::newRow("below absolute zero")       << false << "-274" << "Celzijus" << "GRESKA !!! Uneta temperatura manja od apsolutne nule.";
+        QTest::newRow("distance, not a number")    << true  << "1.2.3" << "Kilometara (km)" << "GRESKA !!! Unet podatak nije broj";
         // clang-format on
     }
     void errorBoxComesBeforeTheResultsChange() {
         QFETCH(bool, distance);
         QFETCH(QString, entry);
-        QFETCH(int, unit);
+        QFETCH(QString, unit);
         QFETCH(QString, message);
         QTest::mouseClick(distance ? frmMain->Button2 : frmMain->Button1, Qt::LeftButton);
         QLineEdit* field = distance ? static_cast<QLineEdit*>(frmPut->ePut) : frmTemp->eT;
-        auto* group = distance ? frmPut->rgJedItems : frmTemp->rgSkalaItems;
+        QWidget* window = distance ? static_cast<QWidget*>(frmPut) : frmTemp;
         auto results = distance ? DistanceResults : TemperatureResults;
         TypeEntry(field, QStringLiteral("25"));
         QTest::keyClick(field, Qt::Key_Return);
@@ -164,7 +151,7 @@ class WindowsTest : public testing::TestCase {
         QVERIFY(previous != QStringList(4, QStringLiteral("0")));
 
         TypeEntry(field, entry);
-        Choose(group, unit);
+        Choose(window, unit);
         BoxAnswerer answerer(results);
         const QList<SeenBox> boxes = answerer.Run([&] { QTest::keyClick(field, Qt::Key_Return); });
         QCOMPARE(boxes.size(), 1);
@@ -179,25 +166,28 @@ class WindowsTest : public testing::TestCase {
     void overflowIsReportedAndKeepsThePreviousResults_data() {
         QTest::addColumn<bool>("distance");
         QTest::addColumn<QString>("entry");
-        QTest::addColumn<int>("unit");
-        QTest::newRow("Fahrenheit 1.1e4932") << false << "1.1e4932" << 2;
-        QTest::newRow("Celsius 2e4931") << false << "2e4931" << 1;
-        QTest::newRow("parsec 3.9e4918") << true << "3.9e4918" << 3;
+        QTest::addColumn<QString>("unit");  // the caption of the item picked
+        QTest::newRow("Fahrenheit 1.1e4932") << false << "1.1e4932"
+                                             << "Farenhajt";
+        QTest::newRow("Celsius 2e4931") << false << "2e4931"
+                                        << "Celzijus";
+        QTest::newRow("parsec 3.9e4918") << true << "3.9e4918"
+                                         << "Parseka (pc)";
     }
     void overflowIsReportedAndKeepsThePreviousResults() {
         QFETCH(bool, distance);
         QFETCH(QString, entry);
-        QFETCH(int, unit);
+        QFETCH(QString, unit);
         QTest::mouseClick(distance ? frmMain->Button2 : frmMain->Button1, Qt::LeftButton);
         QLineEdit* field = distance ? static_cast<QLineEdit*>(frmPut->ePut) : frmTemp->eT;
-        auto* group = distance ? frmPut->rgJedItems : frmTemp->rgSkalaItems;
+        QWidget* window = distance ? static_cast<QWidget*>(frmPut) : frmTemp;
         auto results = distance ? DistanceResults : TemperatureResults;
         TypeEntry(field, QStringLiteral("7"));
         QTest::keyClick(field, Qt::Key_Return);
         const QStringList previous = results();
 
         TypeEntry(field, entry);
-        Choose(group, unit);
+        Choose(window, unit);
         BoxAnswerer answerer;
         const auto boxes = answerer.Run([&] { QTest::keyClick(field, Qt::Key_Return); });
         QCOMPARE(boxes.size(), 1);
@@ -212,14 +202,14 @@ class WindowsTest : public testing::TestCase {
         QLocale::setDefault(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia));
         QTest::mouseClick(frmMain->Button1, Qt::LeftButton);
         TypeEntry(frmTemp->eT, QStringLiteral("100"));
-        Choose(frmTemp->rgSkalaItems, 2);
+        Choose(frmTemp, u"Farenhajt"_qs);
         QTest::keyClick(frmTemp->eT, Qt::Key_Return);
-        QCOMPARE(frmTemp->lblTc->text(), QStringLiteral("37,78"));
+        QCOMPARE(TemperatureResults().front(), QStringLiteral("37,78"));
 
         TypeEntry(frmTemp->eT, QStringLiteral("1,5"));
-        Choose(frmTemp->rgSkalaItems, 1);
+        Choose(frmTemp, u"Celzijus"_qs);
         QTest::keyClick(frmTemp->eT, Qt::Key_Return);
-        QCOMPARE(frmTemp->lblTc->text(), QStringLiteral("1,50"));
+        QCOMPARE(TemperatureResults().front(), QStringLiteral("1,50"));
 
         BoxAnswerer answerer;
         TypeEntry(frmTemp->eT, QStringLiteral("1.5"));
@@ -231,7 +221,7 @@ class WindowsTest : public testing::TestCase {
     void hidingAndShowingKeepsEverything() {
         QTest::mouseClick(frmMain->Button1, Qt::LeftButton);
         TypeEntry(frmTemp->eT, QStringLiteral("80"));
-        Choose(frmTemp->rgSkalaItems, 3);
+        Choose(frmTemp, u"Reomir"_qs);
         QTest::keyClick(frmTemp->eT, Qt::Key_Return);
         const QStringList results = TemperatureResults();
         QTest::mouseClick(frmTemp->btnIzlaz, Qt::LeftButton);
@@ -240,19 +230,19 @@ class WindowsTest : public testing::TestCase {
         QTest::mouseClick(frmMain->Button1, Qt::LeftButton);
         QVERIFY(frmTemp->isVisible());
         QCOMPARE(frmTemp->eT->text(), QStringLiteral("80"));
-        QCOMPARE(frmTemp->rgSkalaItems->checkedId(), 3);
+        QVERIFY(ItemCaptioned(frmTemp, u"Reomir"_qs)->isChecked());
         QCOMPARE(TemperatureResults(), results);
 
         QTest::mouseClick(frmMain->Button2, Qt::LeftButton);
         TypeEntry(frmPut->ePut, QStringLiteral("-5"));
-        Choose(frmPut->rgJedItems, 1);
+        Choose(frmPut, u"Ast. jedinica (AJ)"_qs);
         QTest::keyClick(frmPut->ePut, Qt::Key_Return);
         const QStringList distance = DistanceResults();
         frmPut->close();  // the title bar's close box
         QVERIFY(!frmPut->isVisible());
         QTest::mouseClick(frmMain->Button2, Qt::LeftButton);
         QCOMPARE(frmPut->ePut->text(), QStringLiteral("-5"));
-        QCOMPARE(frmPut->rgJedItems->checkedId(), 1);
+        QVERIFY(ItemCaptioned(frmPut, u"Ast. jedinica (AJ)"_qs)->isChecked());
         QCOMPARE(DistanceResults(), distance);
     }
 
@@ -290,43 +280,6 @@ class WindowsTest : public testing::TestCase {
         QVERIFY(frmAbout->close());
         QVERIFY(!frmAbout->isVisible());
         QVERIFY(frmMain->isVisible());
-    }
-
-    void explanationTexts_data() {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("last");
-        // clang-format off
-        QTest::newRow("Kelvin")     << "btnKq"  << "Kelvin (K)"                << "1824-1907). Na  ovaj skali 0 K je jednako apsolutnoj nuli.";
-        QTest::newRow("Celsius")    << "btnCq"  << u"Calzijus (\u00B0 C)"_qs   << u"topi, a za 100\u00B0 temperaturu na kojoj voda kljuca (pod normalnim atmosferskim pritiskom)."_qs;
-        QTest::newRow("Fahrenheit") << "btnFq"  << u"Farenhajt (\u00B0 F)"_qs  << "Farenhajta (Daniel Gabriel Fahrenheit, 1686-1736).";
-        QTest::newRow("Reaumur")    << "btnRq"  << u"Reomir (\u00B0 R)"_qs     << "atmosferskom pritisku.";
-        QTest::newRow("kilometre")  << "btnKmq" << "Kilometar (km)"            << "Hiljadu metara. Metar je osnovna jedinica za duzinu u Internacionalnom sistemu jedinica fizickih velicina.";
-        QTest::newRow("AU")         << "btnAUq" << "Astronomska jedinica (AJ)" << "To je srednje rastojanje Zemlje od Sunca, i iznosi 149 597 870 km";
-        QTest::newRow("light-year") << "btnLYq" << "Svetlosna godina (sg)"     << "300 00 km/s naziva se svetlosna godina, i iznosi 9,46 hiljada milijardi kilometrara";
-        QTest::newRow("parsec")     << "btnPcq" << "Parsek (pc)"               << "od 1\" naziva se parsek. Ovo rastojanje iznosi 3,26 svetlosnih godina ili 206 265 AJ";
-        // clang-format on
-    }
-    void explanationTexts() {
-        QFETCH(QString, button);
-        QFETCH(QString, first);
-        QFETCH(QString, last);
-        frmTemp->Show();
-        frmPut->Show();
-        auto* target = frmTemp->findChild<QPushButton*>(button);
-        if (target == nullptr) {
-            target = frmPut->findChild<QPushButton*>(button);
-        }
-        QVERIFY(target != nullptr);
-        BoxAnswerer answerer;
-        const auto boxes = answerer.Run([&] { QTest::mouseClick(target, Qt::LeftButton); });
-        QCOMPARE(boxes.size(), 1);
-        const QStringList lines = boxes[0].text.split(QChar(10));
-        QVERIFY(lines.size() >= 3);
-        QCOMPARE(lines.front(), first);
-        QCOMPARE(lines.at(1), QString());  // the title stands apart
-        QCOMPARE(lines.back(), last);
-        QCOMPARE(boxes[0].icon, platform::MessageBox::Icon::kNone);
     }
 
     void closingTheMainWindowEndsTheProgram() {

@@ -1,0 +1,213 @@
+// Every fixed text of the four windows, word for word, as the user reads it: titles, captions,
+// items, prompts, button texts, About's texts, and the explanations behind the "?" buttons, whole.
+// The texts are written out here again, so a text "corrected" in the layouts or the program's
+// texts fails. Their misspellings are the program's own and intended ("Koverzija rastojanja",
+// "Calzijus", "mrznejnja", "kilometrara", "Na  ovaj" with two spaces).
+// SPDX-License-Identifier: MIT
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTest>
+
+#include "forms/mUnit.h"
+#include "platform/controls.h"
+#include "tests/windows/boxes.h"
+#include "tests/windows/fixture.h"
+
+using namespace nebokal;
+using nebokal::testing::BoxAnswerer;
+
+namespace {
+
+struct FixedText {
+    const char* window;  // "main", "temp", "put" or "about"
+    const char16_t* text;
+};
+
+// Each window's title first, then every caption, item and button text it shows. The launcher's
+// notice and About's credits, note and notice are this program's own wording.
+constexpr FixedText kFixedTexts[] = {
+    {"main", u"Nebokal"},
+    {"main", u"Nebokal"},
+    {"main", u"Ver. 1.0"},
+    {"main", u"Temperatura"},
+    {"main", u"Rastojanje"},
+    {"main", u"Kraj!"},
+    {"main", u"About"},
+    {"main", u"Za ucenike i astronome amatere"},
+
+    {"temp", u"Konverzija temperatura"},
+    {"temp", u"Unesite temperaturu:"},
+    {"temp", u"Koja skala:"},
+    {"temp", u"Kelvin"},
+    {"temp", u"Celzijus"},
+    {"temp", u"Farenhajt"},
+    {"temp", u"Reomir"},
+    {"temp", u"Uneta temperatura u drugim skalama iznosi:"},
+    {"temp", u"Kelvin:"},
+    {"temp", u"Celzijus:"},
+    {"temp", u"Farenhajt:"},
+    {"temp", u"Reomir:"},
+    {"temp", u"?"},
+    {"temp", u"?"},
+    {"temp", u"?"},
+    {"temp", u"?"},
+    {"temp", u"Izlaz"},
+    {"temp", u"Izracunaj"},
+
+    {"put", u"Koverzija rastojanja"},
+    {"put", u"Unesite rastojanje:"},
+    {"put", u"Uneto rastojanje u drugim jedinicama iznosi:"},
+    {"put", u"km"},
+    {"put", u"sg"},
+    {"put", u"AJ"},
+    {"put", u"pc"},
+    {"put", u"Koja jedinica:"},
+    {"put", u"Kilometara (km)"},
+    {"put", u"Ast. jedinica (AJ)"},
+    {"put", u"Svetlosna god. (sg)"},
+    {"put", u"Parseka (pc)"},
+    {"put", u"Izracunaj"},
+    {"put", u"Izlaz"},
+    {"put", u"?"},
+    {"put", u"?"},
+    {"put", u"?"},
+    {"put", u"?"},
+
+    {"about", u"About"},
+    {"about", u"Nebokal "},  // with its trailing space
+    {"about", u"Version: 1.00"},
+    {"about", u"Konverzija temperatura i astronomskih rastojanja za ucenike i astronome amatere."},
+    {"about", u"Svi brojevi se racunaju u prosirenoj preciznosti od 80 bita."},
+    {"about", u"Faktori za rastojanja su zaokruzene, priblizne vrednosti."},
+    {"about", u"Za tacne proracune proverite rezultate i u drugim izvorima."},
+    {"about", u"Slobodno za licnu i skolsku upotrebu"},
+    {"about", u"OK"},
+};
+
+// The title and every text shown in `window`, but not the results and entry fields, which change.
+QStringList ShownTexts(QWidget* window) {
+    QStringList texts{window->windowTitle()};
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (const auto* box = qobject_cast<const QGroupBox*>(widget)) {
+            texts.append(box->title());
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            texts.append(button->text());
+        } else if (const auto* label = qobject_cast<const QLabel*>(widget);
+                   label != nullptr &&
+                   qobject_cast<const platform::ValueLabel*>(label) == nullptr) {
+            texts.append(label->text());
+        }
+    }
+    texts.sort();
+    return texts;
+}
+
+}  // namespace
+
+class TextsTest : public testing::TestCase {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        testing::OpenWindows();
+        frmMain->Show();
+    }
+    void cleanup() { testing::CloseWindows(); }
+
+    void everyFixedText_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("texts");
+        for (const char* window : {"main", "temp", "put", "about"}) {
+            QStringList texts;
+            for (const FixedText& fixed : kFixedTexts) {
+                if (qstrcmp(fixed.window, window) == 0) {
+                    texts.append(QString::fromUtf16(fixed.text));
+                }
+            }
+            texts.sort();
+            QTest::newRow(window) << QString::fromLatin1(window) << texts;
+        }
+    }
+    // No text missing, changed or added.
+    void everyFixedText() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, texts);
+        QCOMPARE(ShownTexts(testing::FormNamed(window)), texts);
+    }
+
+    void explanations_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("item");  // the caption of the unit beside the "?" button
+        QTest::addColumn<QStringList>("lines");
+        // The lines that name a scientist are this program's wording of the given content.
+        // clang-format off
+        QTest::newRow("Kelvin") << "temp" << "Kelvin" << QStringList{
+            "Kelvin (K)",
+            "",
+            "Jedinica apsolutne skale temperature u Medjunarodnom sistemu mernih jedinica (SI).",
+            "Definise se kao 1/273,16 deo temperature trojne tacke vode. Skala je nazvana po",
+            "engleskom fizicaru Vilijamu Tomsonu, lordu Kelvinu (William Thomson, Lord Kelvin,",
+            "1824-1907). Na  ovaj skali 0 K je jednako apsolutnoj nuli."};
+        QTest::newRow("Celsius") << "temp" << "Celzijus" << QStringList{
+            u"Calzijus (\u00B0 C)"_qs,
+            "",
+            "Temperaturna skala koju je 1742. uveo svedski fizicar i astronom Anders Celzijus",
+            "(Andreas Celsius, 1701-1744). Celzijus je razliku temperatura kljucanja i mrznjenja",
+            u"vode podelio je na 100 stepeni, s tim sto je za 0\u00B0 uzeo temperaturu na kojoj se led"_qs,
+            u"topi, a za 100\u00B0 temperaturu na kojoj voda kljuca (pod normalnim atmosferskim pritiskom)."_qs};
+        QTest::newRow("Fahrenheit") << "temp" << "Farenhajt" << QStringList{
+            u"Farenhajt (\u00B0 F)"_qs,
+            "",
+            "Skala za merenje temperature koja se zasniva na podeli od 180 delova",
+            "izmedju tacke mrznjenja i tacke kljucanja vode. Po ovoj skali led se",
+            "topi na 32 a voda kljuca na 212 . Skala potice od nemackog fizicara",
+            "Farenhajta (Daniel Gabriel Fahrenheit, 1686-1736)."};
+        QTest::newRow("Reaumur") << "temp" << "Reomir" << QStringList{
+            u"Reomir (\u00B0 R)"_qs,
+            "",
+            "Skala za temperaturu koju je 1730. predlozio francuski fizicar i zoolog",
+            u"Reomir (Ren\u00E9-Antoine Ferchault de R\u00E9aumur, 1683-1757), a kod koje je"_qs,
+            u"tacka mrznejnja vode na 0\u00B0, a tacka kljucanja vode na 80\u00B0 pri normalnom"_qs,
+            "atmosferskom pritisku."};
+        QTest::newRow("kilometre") << "put" << "Kilometara (km)" << QStringList{
+            "Kilometar (km)",
+            "",
+            "Hiljadu metara. Metar je osnovna jedinica za duzinu u Internacionalnom sistemu jedinica fizickih velicina."};
+        QTest::newRow("AU") << "put" << "Ast. jedinica (AJ)" << QStringList{
+            "Astronomska jedinica (AJ)",
+            "",
+            "To je srednje rastojanje Zemlje od Sunca, i iznosi 149 597 870 km"};
+        QTest::newRow("light-year") << "put" << "Svetlosna god. (sg)" << QStringList{
+            "Svetlosna godina (sg)",
+            "",
+            "Rastojanje koje svetlost u vakumu predje za godinu dana krecuci se brzinom od",
+            "300 00 km/s naziva se svetlosna godina, i iznosi 9,46 hiljada milijardi kilometrara"};
+        QTest::newRow("parsec") << "put" << "Parseka (pc)" << QStringList{
+            "Parsek (pc)",
+            "",
+            "Udaljenost sa kog se velika poluosa Zemljine putanje, odnosno 1 AJ, vidi pod uglom",
+            "od 1\" naziva se parsek. Ovo rastojanje iznosi 3,26 svetlosnih godina ili 206 265 AJ"};
+        // clang-format on
+    }
+    // The "?" beside each unit explains that unit, every line of it.
+    void explanations() {
+        QFETCH(QString, window);
+        QFETCH(QString, item);
+        QFETCH(QStringList, lines);
+        platform::Form* form = testing::FormNamed(window);
+        form->Show();
+        QPushButton* question = testing::ExplanationBeside(form, item);
+        QVERIFY2(question != nullptr, qPrintable(u"no single \"?\" beside "_qs + item));
+        BoxAnswerer answerer;
+        const auto boxes = answerer.Run([&] { QTest::mouseClick(question, Qt::LeftButton); });
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text.split(QChar(10)), lines);
+        QCOMPARE(boxes[0].title, QStringLiteral("Nebokal"));
+        QCOMPARE(boxes[0].icon, platform::MessageBox::Icon::kNone);
+    }
+};
+
+NEBOKAL_TEST_MAIN(TextsTest)
+
+#include "texts_test.moc"
