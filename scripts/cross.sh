@@ -102,6 +102,16 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUIL
     -DNEBOKAL_BUILD_TESTS=ON -DNEBOKAL_WERROR=ON -DNEBOKAL_RANDOM_CASES="$cases" "${extra[@]}"
 cmake --build "$build" -j2
 echo "== build ($platform): $(elapsed "$configured")"
+if [[ $platform == s390x ]]; then
+    # The machine's compiled locales are little-endian files, which a big-endian C library cannot
+    # read: the locale test's decimal-comma locale is compiled again for s390x.
+    locales=$cache/locales-s390x
+    if [[ ! -d $locales/de_DE.UTF-8 ]]; then
+        mkdir -p "$locales"
+        localedef --big-endian --no-archive -i de_DE -f UTF-8 "$locales/de_DE.UTF-8"
+    fi
+    export LOCPATH=$locales
+fi
 tested=$(seconds)
 ctest --test-dir "$build" --output-on-failure -j2 --output-junit "$root/$build/junit.xml"
 echo "== tests ($platform): $(elapsed "$tested")"
