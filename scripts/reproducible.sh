@@ -83,11 +83,12 @@ echo "   $(elapsed "$began")"
 began=$(seconds)
 echo "== second build: $second (user $other_user, host nebokal-other, a day later," \
     "TZ GMT-14, $other_locale, umask 002)"
-# The clock a day ahead for the build's programs; the monotonic clock stays true, for the
-# programs that time themselves.
+# The clock a day ahead for the build's programs, as a later build would see it: the monotonic
+# clock stays true, for the programs that time themselves, and files keep the times they have
+# (faketime would otherwise shift every file's time it reports too).
 (cd "$second" && umask 002 && unshare --uts bash -c "hostname nebokal-other && exec setpriv \
     --reuid=$other_user --regid=$other_user --clear-groups \
-    $(build_env "$work/home-b" GMT-14 "$other_locale") FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    $(build_env "$work/home-b" GMT-14 "$other_locale") FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1 \
     faketime -f +1d bash -c '$steps'") ||
     { tail -30 "$second/build.log"; exit 1; }
 echo "   $(elapsed "$began")"
@@ -109,9 +110,14 @@ differing=()
 for pattern in "${files[@]}"; do
     # The pattern names one file in each tree.
     # shellcheck disable=SC2086
-    a=$(cd "$first" && ls $pattern)
+    a=$(cd "$first" && ls $pattern 2>/dev/null) || a=""
     # shellcheck disable=SC2086
-    b=$(cd "$second" && ls $pattern)
+    b=$(cd "$second" && ls $pattern 2>/dev/null) || b=""
+    if [[ -z $a || -z $b ]]; then
+        echo "MISSING  $pattern (first build: ${a:-none}, second: ${b:-none})"
+        differing+=("$pattern")
+        continue
+    fi
     sum_a=$(sha256sum "$first/$a" | cut -d' ' -f1)
     sum_b=$(sha256sum "$second/$b" | cut -d' ' -f1)
     if [[ $a == "$b" && $sum_a == "$sum_b" ]]; then
