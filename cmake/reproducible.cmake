@@ -39,7 +39,8 @@ else()
   # Qt's resource compiler writes each file's time into the resources unless SOURCE_DATE_EPOCH
   # gives one; the mingw-w64 linker writes it into the Windows program's header. Both run as
   # commands of the build, so the build's own commands get it whatever the caller's environment.
-  set(with_epoch ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${source_date_epoch})
+  # A launcher is a command line, not a list.
+  set(with_epoch "\"${CMAKE_COMMAND}\" -E env SOURCE_DATE_EPOCH=${source_date_epoch}")
   set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM "${with_epoch}")
   set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${with_epoch}")
   # cpack runs later, in an environment of its own: the packaging reads it from its configuration.
