@@ -1,7 +1,8 @@
 # Run by cpack once the files are staged, before any package is made of them: every staged file
-# and folder gets the source's time, SOURCE_DATE_EPOCH, so that the package members (the Debian
-# package's, the zip's entries, the times the installer gives the files it writes) carry no build
-# time (cmake/reproducible.cmake).
+# and folder gets the source's time, SOURCE_DATE_EPOCH (cmake/reproducible.cmake). cpack's own
+# archives (the Debian package, the zip) take their members' times from SOURCE_DATE_EPOCH
+# themselves; makensis takes the files' own times for the times the installer gives the files it
+# writes.
 # SPDX-License-Identifier: MIT
 find_program(TOUCH touch REQUIRED)
 file(GLOB_RECURSE staged LIST_DIRECTORIES true "${CPACK_TEMPORARY_DIRECTORY}/*")
