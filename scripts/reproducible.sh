@@ -126,8 +126,14 @@ for pattern in "${files[@]}"; do
         echo "DIFFERS  $sum_a  $a"
         echo "         $sum_b  $b"
         report=$work/diffoscope-$(basename "$a").txt
-        timeout 600 diffoscope --text "$report" "$first/$a" "$second/$b" >/dev/null || true
-        head -60 "$report" | sed 's/^/    /'
+        # Without the disassembly and debug information listings, which take minutes on the
+        # Windows program and only follow from differences the other listings show.
+        timeout 600 diffoscope --timeout 300 --exclude-command '^objdump.*--disassemble' \
+            --exclude-command '^readelf.*--debug-dump' --text "$report" \
+            "$first/$a" "$second/$b" >/dev/null 2>&1 || true
+        if [[ -f $report ]]; then
+            head -60 "$report" | sed 's/^/    /'
+        fi
         differing+=("$a")
     fi
 done
