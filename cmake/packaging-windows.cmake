@@ -27,6 +27,11 @@ set(CPACK_NSIS_MODIFY_PATH OFF)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 # A 64-bit installer, like the program: it then runs where only 64-bit Windows programs do (as
 # under Debian's Wine without its 32-bit part).
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# The installer gives the files it installs their staged time, which is the source's
+# (cmake/reproducible.cmake); what it carries only for itself (its options page, its plugins) it
+# keeps without a time, since the options page is written at packaging time.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode\nSetDateSave off")
+set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "SetDateSave on")
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "SetDateSave off")
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 include(CPack)

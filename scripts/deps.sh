@@ -17,6 +17,9 @@ case "${1:-build}" in
         packages=(build-essential cmake ninja-build pkg-config python3 qt6-base-dev fonts-liberation)
         # lrelease and Qt's CMake functions for it, for the translation of Qt's own texts.
         packages+=(qt6-l10n-tools qt6-tools-dev)
+        # Puts right what the package tools leave to chance (cmake/package_sums.cmake), and git,
+        # whose last commit gives the build's time stamps.
+        packages+=(strip-nondeterminism git)
         ;;&
     test)
         packages+=(libgtest-dev libbenchmark-dev libmpfr-dev xvfb xauth openbox

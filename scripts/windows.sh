@@ -4,6 +4,8 @@
 #   scripts/windows.sh qt     only the static Qt 6 for mingw-w64 (built once, then reused)
 #   scripts/windows.sh        Qt, then nebokal.exe, the portable zip and the NSIS installer in
 #                             build-windows-gui/, and the checks of them under Wine on Xvfb
+#   scripts/windows.sh qt-dir prints the folder of the matching Qt when it is built, and fails
+#                             otherwise (builds nothing)
 # The Qt goes to a cache folder outside the clone, $NEBOKAL_QT_CACHE (default
 # /var/cache/nebokal), in qt-mingw-<key>: the key covers the Qt source version, the configure
 # options, the patches in cmake/qt-patches/, the toolchain file (without its comments) and the
@@ -17,9 +19,9 @@ cd "$(dirname "$0")/.."
 root=$PWD
 what=${1:-all}
 case $what in
-qt | all) ;;
+qt | qt-dir | all) ;;
 *)
-    echo "usage: scripts/windows.sh [qt]" >&2
+    echo "usage: scripts/windows.sh [qt | qt-dir]" >&2
     exit 2
     ;;
 esac
@@ -51,10 +53,11 @@ qt_options=(-xplatform win32-g++ -qt-host-path /usr -release -static -static-run
     -no-feature-xml -no-feature-direct2d -no-feature-tabletevent -no-libjpeg
     -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-zstd
     -qt-zlib -qt-pcre -qt-libpng -qt-freetype -qt-harfbuzz -qt-doubleconversion)
-make_qt() {
+# Sets $version to the Qt source version and $qt to the cache folder of the Qt these options,
+# patches and compiler make.
+qt_folder() {
     install_missing dpkg-dev qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix \
         cmake ninja-build time xz-utils
-    local version
     version=$(dpkg-query -W -f='${source:Version}' "qt6-base-dev:$(dpkg --print-architecture)")
     local key
     key=$({
@@ -67,6 +70,9 @@ make_qt() {
         cat "$root"/cmake/qt-patches/*.patch
     } | sha256sum | cut -c1-12)
     qt=$cache/qt-mingw-$key
+}
+make_qt() {
+    qt_folder
     if [[ -f $qt/lib/cmake/Qt6/Qt6Config.cmake ]]; then
         echo "== Qt $version for mingw-w64: reused $qt"
         return
@@ -121,6 +127,12 @@ make_qt() {
     echo "== Qt ready: $(elapsed "$began")"
 }
 
+if [[ $what == qt-dir ]]; then
+    qt_folder >&2
+    [[ -f $qt/lib/cmake/Qt6/Qt6Config.cmake ]] || exit 1
+    echo "$qt"
+    exit 0
+fi
 make_qt
 [[ $what == qt ]] && exit 0
 

@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# Builds one commit twice and checks that both builds give the same bytes: the Debian package and
+# the program in it, and, when the static Qt for mingw-w64 of scripts/windows.sh is in its cache,
+# nebokal.exe, the portable zip and the installer. Run as root (it installs what it needs):
+#   scripts/reproducible.sh [COMMIT]      (default: HEAD; uncommitted changes are not built)
+# Each build is a clean clone of the commit, configured the README's Release way, without tests,
+# with nothing set by hand: the time stamps come from the commit. The second build differs from the
+# first in what Debian's reprotest varies: its folder (a longer path), the clock (a day later,
+# through faketime), the time zone, the locale, the umask, the user (a user id of its own, through
+# setpriv) and the host name (a UTS namespace of its own). Any difference is explained by
+# diffoscope, whose report goes to <work>/diffoscope-<file>.txt; the script then fails, naming the
+# files that differ. The work folder is $NEBOKAL_REPRO_DIR (default build-reproducible/).
+# SPDX-License-Identifier: MIT
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+# shellcheck source=lib.sh
+source "$root/scripts/lib.sh"
+start=$(seconds)
+
+commit=$(git rev-parse --verify "${1:-HEAD}^{commit}")
+work=${NEBOKAL_REPRO_DIR:-$root/build-reproducible}
+other_user=4242
+
+bash scripts/deps.sh build
+install_missing git faketime diffoscope-minimal strip-nondeterminism util-linux coreutils
+windows=0
+if qt=$(bash scripts/windows.sh qt-dir 2>/dev/null); then
+    windows=1
+    install_missing g++-mingw-w64-x86-64-posix nsis
+else
+    echo "== no static Qt for mingw-w64 in the cache: the Windows files are left out"
+fi
+
+# The second build's locale: one whose decimal point is ',' where the machine has it.
+other_locale=C
+if locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+    other_locale=de_DE.UTF-8
+fi
+
+rm -rf "$work"
+mkdir -p "$work"
+first=$work/a/nebokal
+second=$work/second-build-in-a-longer-folder/nebokal-source
+for tree in "$first" "$second"; do
+    mkdir -p "$(dirname "$tree")"
+    git clone -q --no-hardlinks --no-checkout "$root" "$tree"
+    git -C "$tree" checkout -q --detach "$commit"
+done
+mkdir -p "$work/home-a" "$work/home-b"
+chown -R "$other_user:$other_user" "$(dirname "$second")" "$work/home-b"
+
+# The commands of one build, run in its tree. The Windows build makes only the program and its
+# packages; its Qt and compilers are the machine's, the same for both builds.
+# shellcheck disable=SC2016 # expanded by the build's shell
+steps='set -euo pipefail
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DNEBOKAL_BUILD_TESTS=OFF >build.log
+cmake --build build -j2 >>build.log
+cpack --config build/CPackConfig.cmake -G DEB -B build/package >>build.log
+if [[ -n $QT ]]; then
+    cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE="$QT/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/toolchain-x86_64-w64-mingw32.cmake" \
+        -DNEBOKAL_TARGET_EMULATOR=OFF -DCMAKE_BUILD_TYPE=Release -DNEBOKAL_BUILD_TESTS=OFF >>build.log
+    cmake --build build-windows -j2 >>build.log
+    cpack --config build-windows/CPackConfig.cmake -G "ZIP;NSIS" -B build-windows/package >>build.log
+fi'
+qt_for_build=""
+((windows)) && qt_for_build=$qt
+
+# A clean environment for each build: only what is given here reaches it (no compiler cache,
+# no SOURCE_DATE_EPOCH of the caller's).
+build_env() { # HOME TZ LOCALE
+    echo env -i "PATH=/usr/sbin:/usr/bin:/sbin:/bin" "HOME=$1" "TZ=$2" "LANG=$3" "LC_ALL=$3" \
+        "QT=$qt_for_build"
+}
+
+began=$(seconds)
+echo "== first build: $first (root, $(hostname), TZ GMT+12, C.UTF-8, umask 022)"
+(cd "$first" && umask 022 && $(build_env "$work/home-a" GMT+12 C.UTF-8) bash -c "$steps") ||
+    { tail -30 "$first/build.log"; exit 1; }
+echo "   $(elapsed "$began")"
+
+began=$(seconds)
+echo "== second build: $second (user $other_user, host nebokal-other, a day later," \
+    "TZ GMT-14, $other_locale, umask 002)"
+# The clock a day ahead for the build's programs, as a later build would see it: the monotonic
+# clock stays true, for the programs that time themselves, and files keep the times they have
+# (faketime would otherwise shift every file's time it reports too).
+(cd "$second" && umask 002 && unshare --uts bash -c "hostname nebokal-other && exec setpriv \
+    --reuid=$other_user --regid=$other_user --clear-groups \
+    $(build_env "$work/home-b" GMT-14 "$other_locale") FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1 \
+    faketime -f +1d bash -c '$steps'") ||
+    { tail -30 "$second/build.log"; exit 1; }
+echo "   $(elapsed "$began")"
+
+# The files to compare, as pairs of paths relative to each tree; the program is taken out of each
+# package.
+for tree in "$first" "$second"; do
+    mkdir -p "$tree/unpacked"
+    dpkg-deb --fsys-tarfile "$tree"/build/package/nebokal_*_amd64.deb |
+        tar -x -C "$tree/unpacked" ./usr/bin/nebokal
+done
+files=(build/package/nebokal_*_amd64.deb unpacked/usr/bin/nebokal build/package/SHA256SUMS)
+if ((windows)); then
+    files+=(build-windows/nebokal.exe build-windows/package/nebokal-*-win64.zip
+        build-windows/package/nebokal-*-win64.exe build-windows/package/SHA256SUMS)
+fi
+
+differing=()
+for pattern in "${files[@]}"; do
+    # The pattern names one file in each tree.
+    # shellcheck disable=SC2086
+    a=$(cd "$first" && ls $pattern 2>/dev/null) || a=""
+    # shellcheck disable=SC2086
+    b=$(cd "$second" && ls $pattern 2>/dev/null) || b=""
+    if [[ -z $a || -z $b ]]; then
+        echo "MISSING  $pattern (first build: ${a:-none}, second: ${b:-none})"
+        differing+=("$pattern")
+        continue
+    fi
+    sum_a=$(sha256sum "$first/$a" | cut -d' ' -f1)
+    sum_b=$(sha256sum "$second/$b" | cut -d' ' -f1)
+    if [[ $a == "$b" && $sum_a == "$sum_b" ]]; then
+        echo "same     $sum_a  $a"
+    else
+        echo "DIFFERS  $sum_a  $a"
+        echo "         $sum_b  $b"
+        report=$work/diffoscope-$(basename "$a").txt
+        # Without the disassembly and debug information listings, which take minutes on the
+        # Windows program and only follow from differences the other listings show.
+        timeout 600 diffoscope --timeout 300 --exclude-command '^objdump.*--disassemble' \
+            --exclude-command '^readelf.*--debug-dump' --text "$report" \
+            "$first/$a" "$second/$b" >/dev/null 2>&1 || true
+        if [[ -f $report ]]; then
+            head -60 "$report" | sed 's/^/    /'
+        fi
+        differing+=("$a")
+    fi
+done
+echo "== total: $(elapsed "$start")"
+if ((${#differing[@]})); then
+    echo "Not reproducible: ${differing[*]} (diffoscope's reports: $work/diffoscope-*.txt)" >&2
+    exit 1
+fi
+echo "Reproducible: both builds of $commit give the same bytes."
