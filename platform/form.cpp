@@ -84,6 +84,12 @@ void Form::showEvent(QShowEvent* event) {
 }
 
 void Form::Show() {
+    // A minimised window comes back restored, at its place: the window manager restores it when
+    // asked. (A Wayland client cannot take a minimisation back; there the activation below asks
+    // the compositor, which may restore the window.)
+    if (windowState().testFlag(Qt::WindowMinimized)) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
     const bool wasVisible = isVisible();
     if (!wasVisible && placement_ == Placement::kScreenCenter) {
         CentreFrame(this, screen());

@@ -1,12 +1,13 @@
 // A window of the program: created once, shown and hidden any number of times.
 //
 // Show makes the window visible, raises and activates it; a window that is already visible is only
-// brought to the front, never copied. Close hides it, except for the main window, whose closing
-// (by its own button or the title bar) ends the program. Hiding keeps the native window, so a
-// window shown again comes back where the user left it, at its size. Return and Enter press the
-// focused push button, or else the form's default button if it names one. Fonts are given as a
-// character height in pixels; a coloured text keeps its colour only where it is readable on its
-// background (see ReadableColor), chosen again when the desktop's palette changes.
+// brought to the front, never copied, and a minimised one comes back restored. Close hides it,
+// except for the main window, whose closing (by its own button or the title bar) ends the
+// program. Hiding keeps the native window, so a window shown again comes back where the user left
+// it, at its size. Return and Enter press the focused push button, or else the form's default
+// button if it names one. Fonts are given as a character height in pixels; a coloured text keeps
+// its colour only where it is readable on its background (see ReadableColor), chosen again when
+// the desktop's palette changes.
 // SPDX-License-Identifier: MIT
 #pragma once
 

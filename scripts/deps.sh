@@ -26,6 +26,8 @@ case "${1:-build}" in
             desktop-file-utils appstream binutils-mingw-w64-x86-64 clang libclang-rt-14-dev locales)
         # The package checks: Debian's checker, the manual page, the window class, Wayland.
         packages+=(lintian man-db groff-base x11-utils qt6-wayland weston)
+        # Minimising and moving windows through the window manager, as a user does.
+        packages+=(xdotool)
         ;;
     perf)
         packages+=(xvfb xauth openbox x11-utils libx11-dev libbenchmark-dev valgrind)

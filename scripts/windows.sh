@@ -139,7 +139,7 @@ make_qt
 # The program and its packages, built against that Qt, with the window tests.
 bash scripts/deps.sh build
 install_missing g++-mingw-w64-x86-64-posix wine wine64 googletest nsis xvfb xauth openbox \
-    xdotool imagemagick x11-utils python3
+    xdotool xclip imagemagick x11-utils python3
 prepare_mingw_tests "$toolchain"
 echo "== packages ready: $(elapsed "$start")"
 

@@ -222,6 +222,29 @@ class LayoutTest : public testing::TestCase {
         }
     }
 
+    // The About panel's border is an etched groove: its outer line lowered (dark at the top and
+    // left, light at the bottom and right), the line inside it raised (the other way round).
+    void aboutPanelBorderIsAGroove() {
+        frmAbout->Show();
+        const QImage image = frmAbout->Panel1->grab().toImage();
+        const int w = image.width();
+        const int h = image.height();
+        const auto gray = [&](int x, int y) { return qGray(image.pixel(x, y)); };
+        // Sampled at the middle of each side, away from the corners where the lines meet.
+        const struct {
+            const char* side;
+            int outer, inner;
+            bool outerDarker;
+        } sides[] = {{"top", gray(w / 2, 0), gray(w / 2, 1), true},
+                     {"left", gray(0, h / 2), gray(1, h / 2), true},
+                     {"bottom", gray(w / 2, h - 1), gray(w / 2, h - 2), false},
+                     {"right", gray(w - 1, h / 2), gray(w - 2, h / 2), false}};
+        for (const auto& side : sides) {
+            QVERIFY2(side.outerDarker ? side.outer < side.inner : side.outer > side.inner,
+                     side.side);
+        }
+    }
+
     void everyControlHasANameForScreenReaders() {
         for (QWidget* form : std::initializer_list<QWidget*>{frmMain, frmTemp, frmPut, frmAbout}) {
             for (QWidget* w : form->findChildren<QWidget*>()) {

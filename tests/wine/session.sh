@@ -1,36 +1,27 @@
 # A screen for Windows programs under Wine: Xvfb on a free display with openbox as the window
-# manager, a Wine prefix of its own (NEBOKAL_WINEPREFIX, shared by the checks) and helpers to wait
-# for a window and click into it. Sourced by the checks in this folder; it starts nothing else.
+# manager (../support/screen.sh), a Wine prefix of its own (NEBOKAL_WINEPREFIX, shared by the
+# checks) and helpers to wait for a window and click into it. Sourced by the checks in this
+# folder; it starts nothing else.
 # SPDX-License-Identifier: MIT
 
 # Seconds to wait for a window to show: Wine's first start of a prefix takes a while.
 readonly window_wait=180
+
+# shellcheck source=../support/screen.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/screen.sh"
 
 start_session() {  # screenshot folder
     out=$1
     mkdir -p "$out"
     export WINEPREFIX=${NEBOKAL_WINEPREFIX:-$HOME/.cache/nebokal/wine} WINEDEBUG=-all
     mkdir -p "$WINEPREFIX"
-    # Xvfb picks a free display and writes its number to descriptor 3.
-    rm -f "$out/display"
-    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$out/display" >"$out/xvfb.log" 2>&1 &
-    xvfb=$!
-    local i
-    for ((i = 0; i < 300; i++)); do
-        [[ -s $out/display ]] && break
-        sleep 0.1
-    done
-    [[ -s $out/display ]] || { echo "Xvfb did not start" >&2; exit 1; }
-    export DISPLAY=:$(head -n1 "$out/display")
     trap stop_session EXIT
-    openbox >"$out/openbox.log" 2>&1 &
-    openbox_pid=$!
-    sleep 1
+    start_screen "$out"
 }
 
 stop_session() {
     wineserver -k 2>/dev/null || true
-    kill "$openbox_pid" "$xvfb" 2>/dev/null || true
+    stop_screen
 }
 
 wait_window() {  # title (an anchored pattern); prints the window id
