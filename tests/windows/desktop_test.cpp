@@ -291,9 +291,10 @@ class DesktopTest : public testing::TestCase {
         frmTemp->Show();
         QVERIFY(QTest::qWaitForWindowActive(frmTemp));
         frmTemp->eT->setText(QStringLiteral("100"));
-        frmTemp->rgSkalaItems->button(2)->setChecked(true);
+        testing::Choose(frmTemp, u"Farenhajt"_qs);
         QTest::keyClick(frmTemp->eT, Qt::Key_Return);
-        platform::ValueLabel* result = frmTemp->lblTf;
+        QLabel* result = testing::LabelBeside(frmTemp, u"Farenhajt:"_qs, testing::Side::kRight);
+        QVERIFY(result != nullptr);
         QCOMPARE(result->text(), QStringLiteral("100.00"));
 
         QTest::mouseDClick(result, Qt::LeftButton, {}, QPoint(4, result->height() / 2));

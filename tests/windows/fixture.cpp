@@ -99,7 +99,7 @@ void Choose(QWidget* window, const QString& caption) {
     QVERIFY(item->isChecked());
 }
 
-QString TextBeside(QWidget* window, const QString& caption, Side side) {
+QLabel* LabelBeside(QWidget* window, const QString& caption, Side side) {
     QList<QLabel*> captions;
     for (QLabel* label : window->findChildren<QLabel*>()) {
         if (label->text() == caption) {
@@ -107,10 +107,10 @@ QString TextBeside(QWidget* window, const QString& caption, Side side) {
         }
     }
     if (captions.size() != 1) {
-        return u"(no single label reads "_qs + caption + u')';
+        return nullptr;
     }
     const QRect row = captions.front()->geometry();
-    const QLabel* nearest = nullptr;
+    QLabel* nearest = nullptr;
     for (QLabel* label :
          captions.front()->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         const QRect place = label->geometry();
@@ -124,7 +124,12 @@ QString TextBeside(QWidget* window, const QString& caption, Side side) {
             nearest = label;
         }
     }
-    return nearest != nullptr ? nearest->text() : u"(nothing beside "_qs + caption + u')';
+    return nearest;
+}
+
+QString TextBeside(QWidget* window, const QString& caption, Side side) {
+    const QLabel* beside = LabelBeside(window, caption, side);
+    return beside != nullptr ? beside->text() : u"(no single label reads "_qs + caption + u')';
 }
 
 QStringList TemperatureResults() {

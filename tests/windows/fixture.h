@@ -9,6 +9,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QLabel>
 #include <QObject>
 #include <QPushButton>
 #include <QRadioButton>
@@ -54,8 +55,11 @@ void Choose(QWidget* window, const QString& caption);
 // Where the value stands from the caption that names it.
 enum class Side { kRight, kLeft };
 
-// The text of the label nearest to the label reading `caption`, on the given side, in the same row
-// of the same box; a text saying what is missing when there is no such label.
+// The label nearest to the one label reading `caption`, on the given side, in the same row of the
+// same box; nullptr when there is no such label.
+QLabel* LabelBeside(QWidget* window, const QString& caption, Side side);
+
+// The text of that label; a text saying what is missing when there is none.
 QString TextBeside(QWidget* window, const QString& caption, Side side);
 
 // The temperature results as the user reads them, beside "Celzijus:", "Kelvin:", "Reomir:" and

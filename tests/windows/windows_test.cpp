@@ -19,7 +19,9 @@ using nebokal::testing::BoxAnswerer;
 using nebokal::testing::Choose;
 using nebokal::testing::DistanceResults;
 using nebokal::testing::ItemCaptioned;
+using nebokal::testing::LabelBeside;
 using nebokal::testing::SeenBox;
+using nebokal::testing::Side;
 using nebokal::testing::TemperatureResults;
 
 namespace {
@@ -91,9 +93,11 @@ class WindowsTest : public testing::TestCase {
         TypeEntry(frmPut->ePut, QStringLiteral("4.2"));
         Choose(frmPut, u"Svetlosna god. (sg)"_qs);
         QTest::keyClick(frmPut->ePut, Qt::Key_Return);
-        QCOMPARE(frmPut->lblKm->accessibleName(), QStringLiteral("3.97320E+13"));
-        QCOMPARE(frmPut->lblKm->accessibleDescription(), QStringLiteral("Kilometara (km)"));
-        QVERIFY(frmPut->lblKm->textInteractionFlags() & Qt::TextSelectableByMouse);
+        const QLabel* km = LabelBeside(frmPut, u"km"_qs, Side::kLeft);
+        QVERIFY(km != nullptr);
+        QCOMPARE(km->accessibleName(), QStringLiteral("3.97320E+13"));
+        QCOMPARE(km->accessibleDescription(), QStringLiteral("Kilometara (km)"));
+        QVERIFY(km->textInteractionFlags() & Qt::TextSelectableByMouse);
     }
 
     void changingTheUnitDoesNotRecalculate() {
