@@ -40,7 +40,13 @@ shortcut_present() {
     for m in "${menus[@]}"; do [[ -e $m ]] && return 0; done
     return 1
 }
-rm -rf "$target"
+# Start from a prefix without Nebokal. A run that stopped halfway can leave the uninstall key
+# without the program; the installer would then try to uninstall the old version first, fail,
+# and wait at its "Uninstall failed." box.
+rm -rf "$target" "${menus[@]}"
+if key_present; then
+    wine reg delete "$key" /f >"$out/reg.log" 2>&1
+fi
 
 wine "$installer" /S
 [[ -f $target/bin/nebokal.exe ]] || { echo "not installed: $target/bin/nebokal.exe" >&2; exit 1; }

@@ -24,8 +24,18 @@ stop_session() {
     stop_screen
 }
 
-wait_window() {  # title (an anchored pattern); prints the window id
-    timeout "$window_wait" xdotool search --sync --onlyvisible --name "$1" | head -n1
+wait_window() {  # title (an anchored pattern); prints the window id, or nothing in time
+    local id end=$((SECONDS + window_wait))
+    while ((SECONDS < end)); do
+        # Wine's short-lived windows can vanish while xdotool walks the window tree, which ends
+        # xdotool with an X error (BadWindow): such a search is only tried again.
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) || true
+        if [[ -n $id ]]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.2
+    done
 }
 
 click() {  # window id, x, y inside the client area
