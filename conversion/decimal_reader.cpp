@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace nebokal {
@@ -15,24 +16,24 @@ namespace {
 // The 80-bit format.
 constexpr int kSignificandBits = 64;
 constexpr int kBias = 16383;
-constexpr long kMaxExponent = 16383;                                      // below 2^16384
-constexpr long kMinNormalExponent = 1 - kBias;                            // 2^-16382
-constexpr long kLowestBit = kMinNormalExponent - (kSignificandBits - 1);  // 2^-16445
+constexpr std::int64_t kMaxExponent = 16383;                                      // below 2^16384
+constexpr std::int64_t kMinNormalExponent = 1 - kBias;                            // 2^-16382
+constexpr std::int64_t kLowestBit = kMinNormalExponent - (kSignificandBits - 1);  // 2^-16445
 constexpr std::uint16_t kSignBit = 0x8000;
 
 // Decimal bounds that decide a reading without arithmetic. A value of at least 10^kTooLarge is
 // beyond the largest value (about 1.19e4932); one below 10^kTooSmall is below half the smallest
 // denormal (about 1.82e-4951) and rounds to zero.
-constexpr long long kTooLarge = 4933;
-constexpr long long kTooSmall = -4952;
+constexpr std::int64_t kTooLarge = 4933;
+constexpr std::int64_t kTooSmall = -4952;
 // An exponent is taken at most this large; anything near it is far outside both bounds.
-constexpr long long kExponentCap = 1'000'000'000'000LL;
+constexpr std::int64_t kExponentCap = 1'000'000'000'000LL;
 
 // Bits kept in a quotient: the significand, a rounding bit and room to spare, so the remainder
 // only has to say whether anything is left.
-constexpr long kQuotientBits = kSignificandBits + 3;
+constexpr std::int64_t kQuotientBits = kSignificandBits + 3;
 
-constexpr int kChunkDigits = 9;  // decimal digits taken per step
+constexpr int kChunkDigits = 9;                      // decimal digits taken per step
 constexpr std::uint32_t kPow5Chunk = 1'220'703'125;  // 5^13, the largest power of five in 32 bits
 constexpr int kPow5ChunkDigits = 13;
 
@@ -70,7 +71,7 @@ class BigInt {
     }
 
     // Powers of ten are powers of five with the power of two kept aside as a binary exponent.
-    void MulPow5(long long power) {
+    void MulPow5(std::int64_t power) {
         for (; power >= kPow5ChunkDigits; power -= kPow5ChunkDigits) {
             MulAdd(kPow5Chunk, 0);
         }
@@ -81,7 +82,7 @@ class BigInt {
         MulAdd(factor, 0);
     }
 
-    void ShiftLeft(long bits) {
+    void ShiftLeft(std::int64_t bits) {
         if (IsZero() || bits == 0) {
             return;
         }
@@ -109,25 +110,25 @@ class BigInt {
         Trim();
     }
 
-    long BitLength() const {
+    std::int64_t BitLength() const {
         if (IsZero()) {
             return 0;
         }
         std::uint32_t top = limbs_.back();
-        long bits = 0;
+        std::int64_t bits = 0;
         while (top != 0) {
             ++bits;
             top >>= 1;
         }
-        return static_cast<long>(limbs_.size() - 1) * 32 + bits;
+        return static_cast<std::int64_t>(limbs_.size() - 1) * 32 + bits;
     }
 
-    bool Bit(long i) const {
+    bool Bit(std::int64_t i) const {
         const std::size_t limb = static_cast<std::size_t>(i / 32);
         return limb < limbs_.size() && ((limbs_[limb] >> (i % 32)) & 1) != 0;
     }
 
-    void SetBit(long i) {
+    void SetBit(std::int64_t i) {
         const std::size_t limb = static_cast<std::size_t>(i / 32);
         if (limb >= limbs_.size()) {
             limbs_.resize(limb + 1, 0);
@@ -136,7 +137,7 @@ class BigInt {
     }
 
     // Whether any bit below position i is set.
-    bool AnyBelow(long i) const {
+    bool AnyBelow(std::int64_t i) const {
         const std::size_t whole = static_cast<std::size_t>(i / 32);
         for (std::size_t k = 0; k < whole && k < limbs_.size(); ++k) {
             if (limbs_[k] != 0) {
@@ -149,7 +150,7 @@ class BigInt {
     }
 
     // The 64 bits from position `from` up (the bits above the number are zero).
-    std::uint64_t Bits64(long from) const {
+    std::uint64_t Bits64(std::int64_t from) const {
         std::uint64_t bits = 0;
         for (int k = kSignificandBits - 1; k >= 0; --k) {
             bits = (bits << 1) | (Bit(from + k) ? 1 : 0);
@@ -194,12 +195,13 @@ class BigInt {
 
 // Rounds magnitude x 2^exponent2 (plus a little more when sticky says so, less than the lowest
 // bit of magnitude) to the 80-bit format, to nearest with ties to even, denormals included.
-ExtendedBits Round(const BigInt& magnitude, long exponent2, bool sticky, bool negative) {
+ExtendedBits Round(const BigInt& magnitude, std::int64_t exponent2, bool sticky, bool negative) {
     ExtendedBits bits;
     const std::uint16_t sign = negative ? kSignBit : 0;
-    const long top = magnitude.BitLength() - 1 + exponent2;  // the leading bit's power of two
-    long lowest = std::max(top - (kSignificandBits - 1), kLowestBit);
-    const long dropped = lowest - exponent2;
+    const std::int64_t top =
+        magnitude.BitLength() - 1 + exponent2;  // the leading bit's power of two
+    std::int64_t lowest = std::max(top - (kSignificandBits - 1), kLowestBit);
+    const std::int64_t dropped = lowest - exponent2;
     std::uint64_t kept = 0;
     if (dropped <= 0) {
         assert(!sticky);  // callers keep more bits than the significand whenever they drop any
@@ -226,7 +228,7 @@ ExtendedBits Round(const BigInt& magnitude, long exponent2, bool sticky, bool ne
         bits.signExponent = sign;
         return bits;
     }
-    const long leading = lowest + (kSignificandBits - 1);
+    const std::int64_t leading = lowest + (kSignificandBits - 1);
     if (leading > kMaxExponent) {
         bits.overflow = true;
         return bits;
@@ -264,7 +266,7 @@ DecimalNumber ParseDecimal(std::string_view text) {
             negativeExponent = text[i] == '-';
             ++i;
         }
-        long long exponent = 0;
+        std::int64_t exponent = 0;
         for (const char c : digits()) {
             exponent = std::min(exponent * 10 + (c - '0'), kExponentCap);
         }
@@ -278,7 +280,7 @@ SignificantDecimal Significant(const DecimalNumber& number) {
     // integer part (and of the fraction, when the integer part has no other digit) carry no value;
     // trailing zeros of either move into the exponent.
     SignificantDecimal s;
-    s.exponent = number.exponent - static_cast<long long>(number.fraction.size());
+    s.exponent = number.exponent - static_cast<std::int64_t>(number.fraction.size());
     std::string_view integer = number.integer;
     std::string_view fraction = number.fraction;
     integer.remove_prefix(std::min(integer.find_first_not_of('0'), integer.size()));
@@ -287,14 +289,14 @@ SignificantDecimal Significant(const DecimalNumber& number) {
     }
     const std::size_t fractionEnd = fraction.find_last_not_of('0');
     if (fractionEnd == std::string_view::npos) {
-        s.exponent += static_cast<long long>(fraction.size());
+        s.exponent += static_cast<std::int64_t>(fraction.size());
         fraction = {};
         const std::size_t integerEnd = integer.find_last_not_of('0');
         const std::size_t kept = integerEnd == std::string_view::npos ? 0 : integerEnd + 1;
-        s.exponent += static_cast<long long>(integer.size() - kept);
+        s.exponent += static_cast<std::int64_t>(integer.size() - kept);
         integer = integer.substr(0, kept);
     } else {
-        s.exponent += static_cast<long long>(fraction.size() - (fractionEnd + 1));
+        s.exponent += static_cast<std::int64_t>(fraction.size() - (fractionEnd + 1));
         fraction = fraction.substr(0, fractionEnd + 1);
     }
     s.integer = integer;
@@ -306,12 +308,12 @@ ExtendedBits ReadDecimalBits(std::string_view text) {
     const DecimalNumber number = ParseDecimal(text);
     const SignificantDecimal s = Significant(number);
     const std::uint16_t sign = number.negative ? kSignBit : 0;
-    const long long count = static_cast<long long>(s.integer.size() + s.fraction.size());
+    const std::int64_t count = static_cast<std::int64_t>(s.integer.size() + s.fraction.size());
     if (count == 0) {
         return {0, sign, false};
     }
     // The value lies in [10^(magnitude - 1), 10^magnitude).
-    const long long magnitude = count + s.exponent;
+    const std::int64_t magnitude = count + s.exponent;
     if (magnitude - 1 >= kTooLarge) {
         return {0, 0, true};
     }
@@ -323,7 +325,7 @@ ExtendedBits ReadDecimalBits(std::string_view text) {
     digits.AppendDigits(s.integer);
     digits.AppendDigits(s.fraction);
     // 10^e = 5^e x 2^e. The exponent is bounded by the checks above and the text's length.
-    long exponent2 = static_cast<long>(s.exponent);
+    std::int64_t exponent2 = static_cast<std::int64_t>(s.exponent);
     if (s.exponent >= 0) {
         digits.MulPow5(s.exponent);
         return Round(digits, exponent2, false, number.negative);
@@ -334,7 +336,7 @@ ExtendedBits ReadDecimalBits(std::string_view text) {
     BigInt divisor;
     divisor.MulAdd(1, 1);
     divisor.MulPow5(-s.exponent);
-    const long alignment = digits.BitLength() - divisor.BitLength();
+    const std::int64_t alignment = digits.BitLength() - divisor.BitLength();
     if (alignment < kQuotientBits) {
         digits.ShiftLeft(kQuotientBits - alignment);
         exponent2 -= kQuotientBits - alignment;
@@ -344,7 +346,7 @@ ExtendedBits ReadDecimalBits(std::string_view text) {
     }
     divisor.ShiftLeft(kQuotientBits);
     BigInt quotient;
-    for (long bit = kQuotientBits; bit >= 0; --bit) {
+    for (std::int64_t bit = kQuotientBits; bit >= 0; --bit) {
         if (Compare(digits, divisor) >= 0) {
             digits.Subtract(divisor);
             quotient.SetBit(bit);

@@ -4,6 +4,7 @@
 #include "conversion/digits.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace nebokal {
 
@@ -12,17 +13,18 @@ DecimalDigitsResult DecimalDigits(Extended value, int precision, int decimals) {
     if (ext::IsZeroOrDenormal(value)) {
         return result;
     }
-    char all[kSignificantDigits];
-    int exponent = ext::SignificantDigits(ext::Abs(value), all);
+    const LeadingDigits leading = ext::SignificantDigits(ext::Abs(value));
+    const auto& all = leading.digits;
+    int exponent = leading.exponent;
 
-    const long long wanted = std::min<long long>(
-        precision, static_cast<long long>(exponent) + static_cast<long long>(decimals));
+    const std::int64_t wanted = std::min<std::int64_t>(
+        precision, static_cast<std::int64_t>(exponent) + static_cast<std::int64_t>(decimals));
     if (wanted < 0) {
         return result;
     }
-    int n = static_cast<int>(std::min<long long>(wanted, kSignificantDigits));
-    std::copy(all, all + n, result.digits.begin());
-    if (n < kSignificantDigits && all[n] >= '5') {
+    int n = static_cast<int>(std::min<std::int64_t>(wanted, kSignificantDigits));
+    std::copy(all.begin(), all.begin() + n, result.digits.begin());
+    if (n < kSignificantDigits && all[static_cast<std::size_t>(n)] >= '5') {
         int i = n - 1;
         while (i >= 0 && result.digits[static_cast<std::size_t>(i)] == '9') {
             --i;

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "conversion/distance.h"
 
-#include <stdexcept>
-
 #include "default_floating_point.h"
 
 namespace nebokal {
@@ -40,19 +38,16 @@ std::string DistanceText(Extended value, char separator) {
 
 ConversionOutcome CalculateDistance(std::string_view entry, int unitIndex, char decimalSeparator) {
     const DefaultFloatingPointScope defaults;
-    if (unitIndex < 0 || unitIndex >= kDistanceUnitCount) {
-        throw std::invalid_argument("distance unit index outside 0-3");
-    }
+    const std::size_t unit = CheckedUnitIndex(unitIndex, "distance unit");
     const EntryNumber x = ReadEntryNumber(entry, decimalSeparator);
     if (!x) {
         return FailedOutcome(kNotANumberMessage);
     }
-    const auto& row = DistanceFactors[static_cast<std::size_t>(unitIndex)];
+    const auto& row = DistanceFactors[unit];
     // Compute all four before writing any text, so an overflow leaves no partial outcome.
-    std::array<Extended, 4> values{};
+    std::array<Extended, kUnitCount> values{};
     for (std::size_t shown = 0; shown < values.size(); ++shown) {
-        values[shown] =
-            static_cast<int>(shown) == unitIndex ? x.value : ext::Mul(x.value, row[shown]);
+        values[shown] = shown == unit ? x.value : ext::Mul(x.value, row[shown]);
     }
     ConversionOutcome outcome;
     for (std::size_t i = 0; i < values.size(); ++i) {

@@ -148,12 +148,11 @@ EntryNumber ReadEntryNumber(std::string_view text, char separator) {
     }
 
     // The backend rounds correctly for any length of input.
-    bool outOfRange = false;
-    const Extended value = ext::ReadDecimal(normalized, &outOfRange);
-    if (outOfRange) {
+    const ext::DecimalReading reading = ext::ReadDecimal(normalized);
+    if (reading.overflow) {
         return {0, EntryError::kOutOfRange};
     }
-    return {value, EntryError::kNone};
+    return {reading.value, EntryError::kNone};
 }
 
 }  // namespace nebokal

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -18,7 +21,7 @@ namespace {
 // is exact in the 64-bit significand: then one multiplication or division, rounded once by the
 // hardware, is the correctly rounded value, and no denormal or overflow can occur.
 constexpr std::size_t kShortcutDigits = 19;
-constexpr long long kShortcutPower = 27;
+constexpr std::int64_t kShortcutPower = 27;
 
 constexpr std::array<Extended, kShortcutPower + 1> PowersOfTen() {
     std::array<Extended, kShortcutPower + 1> powers{};
@@ -43,8 +46,7 @@ Extended FromBits(const ExtendedBits& bits) {
 
 }  // namespace
 
-Extended ReadDecimal(const char* text, bool* overflow) {
-    *overflow = false;
+DecimalReading ReadDecimal(const char* text) {
     const DecimalNumber number = ParseDecimal(text);
     const SignificantDecimal s = Significant(number);
     const std::size_t count = s.integer.size() + s.fraction.size();
@@ -58,14 +60,16 @@ Extended ReadDecimal(const char* text, bool* overflow) {
         const Extended exact = static_cast<Extended>(digits);
         const Extended power = kPowersOfTen[static_cast<std::size_t>(std::abs(s.exponent))];
         const Extended value = s.exponent >= 0 ? exact * power : exact / power;
-        return number.negative ? -value : value;
+        return {number.negative ? -value : value};
     }
     const ExtendedBits bits = ReadDecimalBits(text);
-    *overflow = bits.overflow;
-    return FromBits(bits);
+    return {FromBits(bits), bits.overflow};
 }
 
-int SignificantDigits(Extended magnitude, char* out) {
+LeadingDigits SignificantDigits(Extended magnitude) {
+    assert(std::isnormal(magnitude) && magnitude > 0);
+    LeadingDigits result;
+    char* out = result.digits.data();
     // "d.ddddddddddddddddde+XXXX" fits easily.
     char text[40];
     const auto written = std::to_chars(text, text + sizeof text, magnitude,
@@ -80,7 +84,8 @@ int SignificantDigits(Extended magnitude, char* out) {
     for (; p < written.ptr; ++p) {
         exponent = exponent * 10 + (*p - '0');
     }
-    return (negativeExponent ? -exponent : exponent) + 1;
+    result.exponent = (negativeExponent ? -exponent : exponent) + 1;
+    return result;
 }
 
 }  // namespace nebokal::native_backend

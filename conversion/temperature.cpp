@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "conversion/temperature.h"
 
-#include <stdexcept>
+#include <cassert>
 
 #include "default_floating_point.h"
 
@@ -15,10 +15,7 @@ constexpr int kTextDecimals = 2;
 }  // namespace
 
 Extended TempToCelsius(Extended x, int scaleIndex) {
-    if (scaleIndex < 0 || scaleIndex >= kTemperatureScaleCount) {
-        throw std::invalid_argument("temperature scale index outside 0-3");
-    }
-    switch (static_cast<TemperatureScale>(scaleIndex)) {
+    switch (static_cast<TemperatureScale>(CheckedUnitIndex(scaleIndex, "temperature scale"))) {
         case TemperatureScale::kKelvin:
             return ext::Sub(x, 273);
         case TemperatureScale::kCelsius:
@@ -28,10 +25,11 @@ Extended TempToCelsius(Extended x, int scaleIndex) {
         case TemperatureScale::kReaumur:
             return ext::Div(ext::Mul(x, 5), 4);
     }
-    throw std::invalid_argument("temperature scale index outside 0-3");
+    assert(false && "every checked index is a scale");
+    return x;
 }
 
-std::array<Extended, 4> CelsiusToScales(Extended c) {
+std::array<Extended, kUnitCount> CelsiusToScales(Extended c) {
     const Extended kelvin = ext::Add(c, 273);
     const Extended reaumur = ext::Div(ext::Mul(c, 4), 5);
     const Extended fahrenheit = ext::Add(ext::Div(ext::Mul(c, 9), 5), 32);
@@ -78,9 +76,7 @@ std::string TemperatureText(Extended value, char separator) {
 ConversionOutcome CalculateTemperature(std::string_view entry, int scaleIndex,
                                        char decimalSeparator) {
     const DefaultFloatingPointScope defaults;
-    if (scaleIndex < 0 || scaleIndex >= kTemperatureScaleCount) {
-        throw std::invalid_argument("temperature scale index outside 0-3");
-    }
+    CheckedUnitIndex(scaleIndex, "temperature scale");
     const EntryNumber x = ReadEntryNumber(entry, decimalSeparator);
     if (!x) {
         return FailedOutcome(kNotANumberMessage);
@@ -89,7 +85,7 @@ ConversionOutcome CalculateTemperature(std::string_view entry, int scaleIndex,
     if (ext::Less(c, kAbsoluteZeroCelsius)) {
         return FailedOutcome(kBelowAbsoluteZeroMessage);
     }
-    const std::array<Extended, 4> scales = CelsiusToScales(c);
+    const std::array<Extended, kUnitCount> scales = CelsiusToScales(c);
     ConversionOutcome outcome;
     for (std::size_t i = 0; i < scales.size(); ++i) {
         outcome.texts[i] = TemperatureText(scales[i], decimalSeparator);

@@ -10,6 +10,7 @@
 
 #include <mpfr.h>
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <climits>
@@ -159,30 +160,30 @@ bool Less(Extended a, Extended b) {
     return mpfr_less_p(x.get(), y.get()) != 0;
 }
 
-Extended ReadDecimal(const char* text, bool* overflow) {
+DecimalReading ReadDecimal(const char* text) {
     const FormatRange range;
     Number result;
     int inexact = mpfr_strtofr(result.get(), text, nullptr, 10, MPFR_RNDN);
     inexact = mpfr_check_range(result.get(), inexact, MPFR_RNDN);
     inexact = mpfr_subnormalize(result.get(), inexact, MPFR_RNDN);
     static_cast<void>(inexact);
-    *overflow = mpfr_inf_p(result.get()) != 0;
-    if (*overflow) {
-        return {};
+    if (mpfr_inf_p(result.get()) != 0) {
+        return {Extended{}, true};
     }
-    return result.ToExtended();
+    return {result.ToExtended()};
 }
 
-int SignificantDigits(Extended magnitude, char* out) {
+LeadingDigits SignificantDigits(Extended magnitude) {
+    assert(!IsZeroOrDenormal(magnitude) && !SignBit(magnitude));
     Number x(magnitude);
     // Room for the digits, a sign and the terminating NUL.
     char text[kSignificantDigits + 2];
     mpfr_exp_t exponent = 0;
     mpfr_get_str(text, &exponent, 10, kSignificantDigits, x.get(), MPFR_RNDN);
-    for (int i = 0; i < kSignificantDigits; ++i) {
-        out[i] = text[i];
-    }
-    return static_cast<int>(exponent);
+    LeadingDigits result;
+    std::copy(text, text + kSignificantDigits, result.digits.begin());
+    result.exponent = static_cast<int>(exponent);
+    return result;
 }
 
 }  // namespace nebokal::mpfr_backend

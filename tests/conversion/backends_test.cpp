@@ -90,24 +90,20 @@ void ExpectSameDigits(X87 v) {
     if (testing::IsZeroOrDenormal(magnitude)) {
         return;  // digits are only made of normal values
     }
-    char expected[kSignificantDigits];
-    char got[kSignificantDigits];
-    const int expectedExponent =
-        native::SignificantDigits(testing::ToNativeBackend(magnitude), expected);
-    const int gotExponent = viaMpfr::SignificantDigits(testing::ToMpfrBackend(magnitude), got);
-    ASSERT_EQ(std::string(got, kSignificantDigits), std::string(expected, kSignificantDigits))
+    const LeadingDigits expected = native::SignificantDigits(testing::ToNativeBackend(magnitude));
+    const LeadingDigits got = viaMpfr::SignificantDigits(testing::ToMpfrBackend(magnitude));
+    ASSERT_EQ(std::string(got.digits.begin(), got.digits.end()),
+              std::string(expected.digits.begin(), expected.digits.end()))
         << "seed " << kSeed << ": " << v;
-    ASSERT_EQ(gotExponent, expectedExponent) << v;
+    ASSERT_EQ(got.exponent, expected.exponent) << v;
 }
 
 void ExpectSameReading(const std::string& text) {
-    bool expectedOverflow = false;
-    bool gotOverflow = false;
-    const X87 expected = Bits(native::ReadDecimal(text.c_str(), &expectedOverflow));
-    const X87 got = Bits(viaMpfr::ReadDecimal(text.c_str(), &gotOverflow));
-    ASSERT_EQ(gotOverflow, expectedOverflow) << "seed " << kSeed << ": " << text;
-    if (!expectedOverflow) {
-        ASSERT_EQ(got, expected) << "seed " << kSeed << ": " << text;
+    const native::DecimalReading expected = native::ReadDecimal(text.c_str());
+    const viaMpfr::DecimalReading got = viaMpfr::ReadDecimal(text.c_str());
+    ASSERT_EQ(got.overflow, expected.overflow) << "seed " << kSeed << ": " << text;
+    if (!expected.overflow) {
+        ASSERT_EQ(Bits(got.value), Bits(expected.value)) << "seed " << kSeed << ": " << text;
     }
 }
 

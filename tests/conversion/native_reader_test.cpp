@@ -31,8 +31,8 @@ using testing::X87;
 constexpr std::uint64_t kSeed = 20261217;
 constexpr long kCases = NEBOKAL_RANDOM_CASES;
 
-X87 Native(const std::string& text, bool* overflow) {
-    return Bits(native_backend::ReadDecimal(text.c_str(), overflow));
+native_backend::DecimalReading Native(const std::string& text) {
+    return native_backend::ReadDecimal(text.c_str());
 }
 
 // A short entry: up to 19 digits and a power of ten near the shortcut's limit of 27.
@@ -46,12 +46,11 @@ TEST(NativeReading, ShortcutAgreesWithTheExactReader) {
     std::mt19937_64 rng(kSeed);
     for (long i = 0; i < kCases; ++i) {
         const std::string text = ShortEntry(rng);
-        bool overflow = true;
-        const X87 native = Native(text, &overflow);
+        const native_backend::DecimalReading native = Native(text);
         const ExtendedBits exact = ReadDecimalBits(text);
-        ASSERT_FALSE(overflow) << text;
+        ASSERT_FALSE(native.overflow) << text;
         ASSERT_FALSE(exact.overflow) << text;
-        ASSERT_EQ(native, (X87{exact.significand, exact.signExponent}))
+        ASSERT_EQ(Bits(native.value), (X87{exact.significand, exact.signExponent}))
             << "seed " << kSeed << ": " << text;
     }
 }
@@ -64,11 +63,10 @@ void ExpectSameAsGlibc(const std::string& text) {
     errno = 0;
     const long double reference = strtold_l(text.c_str(), nullptr, c);
     const bool referenceOverflow = errno == ERANGE && std::isinf(reference);
-    bool overflow = false;
-    const X87 ours = Native(text, &overflow);
-    ASSERT_EQ(overflow, referenceOverflow) << "seed " << kSeed << ": " << text;
-    if (!overflow) {
-        ASSERT_EQ(ours, Bits(reference)) << "seed " << kSeed << ": " << text;
+    const native_backend::DecimalReading ours = Native(text);
+    ASSERT_EQ(ours.overflow, referenceOverflow) << "seed " << kSeed << ": " << text;
+    if (!ours.overflow) {
+        ASSERT_EQ(Bits(ours.value), Bits(reference)) << "seed " << kSeed << ": " << text;
     }
 }
 

@@ -29,7 +29,7 @@ struct DecimalNumber {
     bool negative = false;
     std::string_view integer;   // digits before the point
     std::string_view fraction;  // digits after it
-    long long exponent = 0;     // taken at most about 10^12 in magnitude
+    std::int64_t exponent = 0;  // taken at most about 10^12 in magnitude
 };
 
 // The same number as significant digits (integer digits, then fraction digits, without leading
@@ -37,7 +37,7 @@ struct DecimalNumber {
 struct SignificantDecimal {
     std::string_view integer;
     std::string_view fraction;
-    long long exponent = 0;
+    std::int64_t exponent = 0;
 };
 
 DecimalNumber ParseDecimal(std::string_view text);

@@ -42,13 +42,13 @@ enum class DistanceUnit : int {
     kLightYear = 2,
     kParsec = 3
 };
-inline constexpr int kDistanceUnitCount = 4;
+inline constexpr int kDistanceUnitCount = static_cast<int>(kUnitCount);
 
 constexpr int UnitIndex(DistanceUnit unit) {
     return static_cast<int>(unit);
 }
 
-using FactorTable = std::array<std::array<Extended, 4>, 4>;
+using FactorTable = std::array<std::array<Extended, kUnitCount>, kUnitCount>;
 
 // Row: the entered unit; column: the shown unit. The diagonal is never used (1).
 inline constexpr FactorTable DistanceFactors = {{

@@ -20,8 +20,10 @@
 //   Add, Sub, Mul, Div            checked, one rounding each
 //   Less                          the ordering of values (-0 equals +0)
 //   Abs, Negate, SignBit, IsZeroOrDenormal
-//   ReadDecimal(text, &overflow)  the correctly rounded value of a plain decimal "[-]d.ddde[-]x"
-//   SignificantDigits(m, out)     the 18 correctly rounded digits of a normal magnitude
+//   ReadDecimal(text)             the correctly rounded value of a plain decimal "[-]d.ddde[-]x",
+//                                 or overflow (DecimalReading)
+//   SignificantDigits(m)          the 18 correctly rounded digits of a normal, positive magnitude
+//                                 and their exponent (LeadingDigits)
 //
 // Ratio(n, d), here, is the extended value nearest to n / d, worked out at compile time with
 // integers only, so constant tables need no division at run time:
@@ -31,6 +33,7 @@
 #pragma once
 
 #include <bit>
+#include <cassert>
 #include <cstdint>
 
 #include "conversion/extended_common.h"
@@ -58,7 +61,10 @@ struct RatioParts {
     int exponent;
 };
 
+inline constexpr std::uint64_t kRatioLimit = std::uint64_t{1} << 62;
+
 constexpr RatioParts NearestRatio(std::uint64_t n, std::uint64_t d) {
+    assert(n > 0 && d > 0 && n < kRatioLimit && d < kRatioLimit);
     // Scale so that 1 <= n / d < 2, then take 64 quotient bits one at a time.
     int exponent = 0;
     const int shiftN = std::countl_zero(n) - std::countl_zero(d);

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <stdexcept>
 
 namespace nebokal {
@@ -16,5 +17,12 @@ class EOverflow : public std::runtime_error {
 // Significant digits of the decimal digit generation: enough to tell every extended value from
 // its neighbours.
 inline constexpr int kSignificantDigits = 18;
+
+// The digits a backend generates: d1 d2 ... d18 (never a leading zero) and the exponent E of the
+// form 0.d1d2... x 10^E.
+struct LeadingDigits {
+    std::array<char, kSignificantDigits> digits{};
+    int exponent = 0;
+};
 
 }  // namespace nebokal

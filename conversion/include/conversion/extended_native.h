@@ -73,12 +73,18 @@ inline bool IsZeroOrDenormal(Extended v) {
     return kind == FP_ZERO || kind == FP_SUBNORMAL;
 }
 
-// The correctly rounded value of text, a plain decimal number: an optional '-', digits with one
-// '.', and an optional exponent "e[-]digits". A value beyond the range sets overflow.
-Extended ReadDecimal(const char* text, bool* overflow);
+// A decimal read: its correctly rounded value, or overflow when it is beyond the range (the value
+// is then 0).
+struct DecimalReading {
+    Extended value;
+    bool overflow = false;
+};
 
-// Writes the 18 correctly rounded significant digits (ties to even) of a normal, positive
-// magnitude to out and returns the exponent E of the form 0.d1d2... x 10^E.
-int SignificantDigits(Extended magnitude, char* out);
+// Reads text, a plain decimal number: an optional '-', digits with one '.', and an optional
+// exponent "e[-]digits".
+DecimalReading ReadDecimal(const char* text);
+
+// The 18 correctly rounded significant digits (ties to even) of a normal, positive magnitude.
+LeadingDigits SignificantDigits(Extended magnitude);
 
 }  // namespace nebokal::native_backend

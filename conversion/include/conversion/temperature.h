@@ -16,9 +16,9 @@
 //   1000000 Celsius -> 1E6, 1.00027E6, 800000.00, 1.80003E6
 //   -0.004 Celsius -> 0.00, 273.00, 0.00, 31.99
 //
-// CalculateTemperature runs in the default floating-point state whatever state its caller is in (x87
-// precision, rounding direction, unmasked traps, raised flags), and gives the caller's state back
-// unchanged; the functions beneath it expect the default state.
+// CalculateTemperature runs in the default floating-point state whatever state its caller is in
+// (x87 precision, rounding direction, unmasked traps, raised flags), and gives the caller's state
+// back unchanged; the functions beneath it expect the default state.
 //
 // This file knows nothing of windows; the caller supplies the decimal separator.
 // SPDX-License-Identifier: MIT
@@ -37,7 +37,7 @@ namespace nebokal {
 
 // The scales in the order of the window's choices; the window passes the position as an int.
 enum class TemperatureScale : int { kKelvin = 0, kCelsius = 1, kFahrenheit = 2, kReaumur = 3 };
-inline constexpr int kTemperatureScaleCount = 4;
+inline constexpr int kTemperatureScaleCount = static_cast<int>(kUnitCount);
 
 constexpr int ScaleIndex(TemperatureScale scale) {
     return static_cast<int>(scale);
@@ -53,7 +53,7 @@ inline constexpr const char* kBelowAbsoluteZeroMessage =
 Extended TempToCelsius(Extended x, int scaleIndex);
 
 // The order is celsius, kelvin, reaumur, fahrenheit.
-std::array<Extended, 4> CelsiusToScales(Extended c);
+std::array<Extended, kUnitCount> CelsiusToScales(Extended c);
 
 // Fixed form, precision 6, 2 decimals:
 //   12345.678 -> "12345.70"   0.005 -> "0.01"   1000273 -> "1.00027E6"   0 -> "0.00"
