@@ -9,7 +9,8 @@
 # through faketime), the time zone, the locale, the umask, the user (a user id of its own, through
 # setpriv) and the host name (a UTS namespace of its own). Any difference is explained by
 # diffoscope, whose report goes to <work>/diffoscope-<file>.txt; the script then fails, naming the
-# files that differ. The work folder is $NEBOKAL_REPRO_DIR (default build-reproducible/).
+# files that differ. The work folder is $NEBOKAL_REPRO_DIR (default build-reproducible/), or a
+# new folder in /var/tmp when the second build's user could not reach that one.
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,6 +41,15 @@ fi
 
 rm -rf "$work"
 mkdir -p "$work"
+# The second build runs as another user, who must be able to reach its folder: a clone inside a
+# folder only its owner may enter (mktemp -d makes such folders) builds in a folder of its own.
+if ! setpriv --reuid="$other_user" --regid="$other_user" --clear-groups test -x "$work"; then
+    rmdir "$work"
+    work=$(mktemp -d /var/tmp/nebokal-reproducible.XXXXXX)
+    chmod 0755 "$work"
+    echo "== $other_user cannot reach the clone's folder: the builds are made in $work"
+    temporary_work=1
+fi
 first=$work/a/nebokal
 second=$work/second-build-in-a-longer-folder/nebokal-source
 for tree in "$first" "$second"; do
@@ -143,3 +153,7 @@ if ((${#differing[@]})); then
     exit 1
 fi
 echo "Reproducible: both builds of $commit give the same bytes."
+# Nothing to look into: the folder outside the clone goes.
+if ((${temporary_work:-0})); then
+    rm -rf "$work"
+fi
