@@ -9,23 +9,25 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-7}
+# Each backend in its own preset's folder, build-bench-native/ and build-bench-mpfr/; the runs'
+# results go to build-bench-backends/.
 out=build-bench-backends
+mkdir -p "$out"
 for backend in native mpfr; do
-    cmake -S . -B "$out/$backend" -G Ninja -DCMAKE_BUILD_TYPE=Release -DNEBOKAL_BUILD_GUI=OFF \
-        -DNEBOKAL_BUILD_TESTS=OFF -DNEBOKAL_BUILD_BENCH=ON -DNEBOKAL_EXTENDED=$backend >/dev/null
-    cmake --build "$out/$backend" --target conversion_bench conversion_calls >/dev/null
+    cmake --preset "bench-$backend" >/dev/null
+    cmake --build --preset "bench-$backend" --target conversion_bench conversion_calls >/dev/null
 done
 rm -f "$out"/run-*.json
 for round in $(seq "$rounds"); do
     for backend in native mpfr; do
-        "$out/$backend/bench/conversion_bench" --benchmark_repetitions=3 \
+        "build-bench-$backend/bench/conversion_bench" --benchmark_repetitions=3 \
             --benchmark_format=json --benchmark_out="$out/run-$backend-$round.json" >/dev/null
     done
 done
 python3 bench/backends.py "$out"
 
 instructions() {  # backend kind count
-    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$out/$1/bench/conversion_calls" "$2" "$3" 2>&1 |
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null "build-bench-$1/bench/conversion_calls" "$2" "$3" 2>&1 |
         sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
 }
 calls=2000

@@ -14,10 +14,9 @@ cd "$(dirname "$0")/.."
 rounds=${1:-21}
 bash scripts/deps.sh test
 bash scripts/deps.sh perf
-build=build-perf
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DNEBOKAL_BUILD_TESTS=OFF \
-    -DNEBOKAL_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" >/dev/null
+build=build-bench
+cmake --preset bench >/dev/null
+cmake --build --preset bench >/dev/null
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir -m 0700 "$work/runtime"

@@ -16,7 +16,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
 # Qt's own cross build (scripts/windows.sh) runs nothing on the target: it passes
-# -DNEBOKAL_TARGET_EMULATOR=OFF and gets no emulator.
+# NEBOKAL_TARGET_EMULATOR=OFF (as the windows-release preset does) and gets no emulator.
 if(DEFINED NEBOKAL_TARGET_EMULATOR AND NOT NEBOKAL_TARGET_EMULATOR)
   return()
 endif()

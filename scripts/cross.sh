@@ -67,8 +67,7 @@ case "$platform" in
         fi
         install_missing crossbuild-essential-arm64 qemu-user-static libmpfr-dev:arm64 \
             libgtest-dev:arm64 qt6-base-dev:arm64 qt6-base-dev-tools qt6-tools-dev:arm64
-        toolchain=cmake/toolchain-aarch64-linux-gnu.cmake
-        extra=(-DQT_HOST_PATH=/usr -DNEBOKAL_BUILD_GUI=ON)
+        extra=()
         ;;
     i386 | armhf | armel | ppc64el | s390x | mips64el)
         declare -A triples=([i386]=i686-linux-gnu [armhf]=arm-linux-gnueabihf
@@ -80,14 +79,13 @@ case "$platform" in
         target_root=$cache/target-$platform
         fetch_target_libraries "$platform" "$target_root"
         build_target_gtest "$PWD/$toolchain" "$platform" -DNEBOKAL_TARGET_ROOT="$target_root"
-        extra=(-DNEBOKAL_TARGET_ROOT="$target_root" -DGTest_DIR="$target_gtest_dir"
-            -DNEBOKAL_BUILD_GUI=OFF)
+        extra=(-DNEBOKAL_TARGET_ROOT="$target_root" -DGTest_DIR="$target_gtest_dir")
         ;;
     windows)
         install_missing g++-mingw-w64-x86-64-posix wine wine64 googletest
         toolchain=cmake/toolchain-x86_64-w64-mingw32.cmake
         prepare_mingw_tests "$PWD/$toolchain"
-        extra=(-DGTest_DIR="$mingw_gtest_dir" -DNEBOKAL_BUILD_GUI=OFF)
+        extra=(-DGTest_DIR="$mingw_gtest_dir")
         ;;
     *)
         echo "$usage" >&2
@@ -98,9 +96,10 @@ echo "== packages ready: $(elapsed "$start")"
 
 build=build-$platform
 configured=$(seconds)
-cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DNEBOKAL_BUILD_TESTS=ON -DNEBOKAL_WERROR=ON -DNEBOKAL_RANDOM_CASES="$cases" "${extra[@]}"
-cmake --build "$build" -j2
+# The platform's preset (CMakePresets.json) with what only this machine knows: the target's
+# library folders and the number of random cases.
+cmake --preset "$platform" -DNEBOKAL_RANDOM_CASES="$cases" "${extra[@]}"
+cmake --build --preset "$platform"
 echo "== build ($platform): $(elapsed "$configured")"
 if [[ $platform == s390x ]]; then
     # The machine's compiled locales are little-endian files, which a big-endian C library cannot
@@ -113,7 +112,7 @@ if [[ $platform == s390x ]]; then
     export LOCPATH=$locales
 fi
 tested=$(seconds)
-ctest --test-dir "$build" --output-on-failure -j2 --output-junit "$root/$build/junit.xml"
+ctest --preset "$platform" --output-junit "$root/$build/junit.xml"
 echo "== tests ($platform): $(elapsed "$tested")"
 # Only the tests in tests/skips/$platform.txt may be left out here.
 python3 scripts/check_skips.py "$platform" "$build/junit.xml"

@@ -3,11 +3,11 @@
 # the program in it, and, when the static Qt for mingw-w64 of scripts/windows.sh is in its cache,
 # nebokal.exe, the portable zip and the installer. Run as root (it installs what it needs):
 #   scripts/reproducible.sh [COMMIT]      (default: HEAD; uncommitted changes are not built)
-# Each build is a clean clone of the commit, configured the README's Release way, without tests,
-# with nothing set by hand: the time stamps come from the commit. The second build differs from the
-# first in what Debian's reprotest varies: its folder (a longer path), the clock (a day later,
-# through faketime), the time zone, the locale, the umask, the user (a user id of its own, through
-# setpriv) and the host name (a UTS namespace of its own). Any difference is explained by
+# Each build is a clean clone of the commit, built with the "release" and "windows-release" presets
+# (CMakePresets.json), with nothing set by hand: the time stamps come from the commit. The second
+# build differs from the first in what Debian's reprotest varies: its folder (a longer path), the
+# clock (a day later, through faketime), the time zone, the locale, the umask, the user (a user id
+# of its own, through setpriv) and the host name (a UTS namespace of its own). Any difference is explained by
 # diffoscope, whose report goes to <work>/diffoscope-<file>.txt; the script then fails, naming the
 # files that differ. The work folder is $NEBOKAL_REPRO_DIR (default build-reproducible/), or a
 # new folder in /var/tmp when the second build's user could not reach that one.
@@ -64,15 +64,11 @@ chown -R "$other_user:$other_user" "$(dirname "$second")" "$work/home-b"
 # packages; its Qt and compilers are the machine's, the same for both builds.
 # shellcheck disable=SC2016 # expanded by the build's shell
 steps='set -euo pipefail
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DNEBOKAL_BUILD_TESTS=OFF >build.log
-cmake --build build -j2 >>build.log
-cpack --config build/CPackConfig.cmake -G DEB -B build/package >>build.log
-if [[ -n $QT ]]; then
-    cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE="$QT/lib/cmake/Qt6/qt.toolchain.cmake" \
-        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/toolchain-x86_64-w64-mingw32.cmake" \
-        -DNEBOKAL_TARGET_EMULATOR=OFF -DCMAKE_BUILD_TYPE=Release -DNEBOKAL_BUILD_TESTS=OFF >>build.log
-    cmake --build build-windows -j2 >>build.log
-    cpack --config build-windows/CPackConfig.cmake -G "ZIP;NSIS" -B build-windows/package >>build.log
+cmake --workflow --preset release >build.log
+if [[ -n $NEBOKAL_QT_MINGW ]]; then
+    cmake --preset windows-release >>build.log
+    cmake --build --preset windows-release >>build.log
+    cpack --preset windows-release >>build.log
 fi'
 qt_for_build=""
 ((windows)) && qt_for_build=$qt
@@ -81,7 +77,7 @@ qt_for_build=""
 # no SOURCE_DATE_EPOCH of the caller's).
 build_env() { # HOME TZ LOCALE
     echo env -i "PATH=/usr/sbin:/usr/bin:/sbin:/bin" "HOME=$1" "TZ=$2" "LANG=$3" "LC_ALL=$3" \
-        "QT=$qt_for_build"
+        "NEBOKAL_QT_MINGW=$qt_for_build"
 }
 
 began=$(seconds)
@@ -107,13 +103,13 @@ echo "   $(elapsed "$began")"
 # package.
 for tree in "$first" "$second"; do
     mkdir -p "$tree/unpacked"
-    dpkg-deb --fsys-tarfile "$tree"/build/package/nebokal_*_amd64.deb |
+    dpkg-deb --fsys-tarfile "$tree"/build-release/package/nebokal_*_amd64.deb |
         tar -x -C "$tree/unpacked" ./usr/bin/nebokal
 done
-files=(build/package/nebokal_*_amd64.deb unpacked/usr/bin/nebokal build/package/SHA256SUMS)
+files=(build-release/package/nebokal_*_amd64.deb unpacked/usr/bin/nebokal build-release/package/SHA256SUMS)
 if ((windows)); then
-    files+=(build-windows/nebokal.exe build-windows/package/nebokal-*-win64.zip
-        build-windows/package/nebokal-*-win64.exe build-windows/package/SHA256SUMS)
+    files+=(build-windows-release/nebokal.exe build-windows-release/package/nebokal-*-win64.zip
+        build-windows-release/package/nebokal-*-win64.exe build-windows-release/package/SHA256SUMS)
 fi
 
 differing=()

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Nebokal with its tests into build/ and runs every test.
+# Installs what is missing, builds Nebokal with its tests into build/ (the "dev" preset) and runs
+# every test.
+# Usage: scripts/test.sh
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "$0")/.."
+(($# == 0)) || { echo "usage: scripts/test.sh" >&2; exit 2; }
 bash scripts/deps.sh test
-cmake -S . -B build -G Ninja -DNEBOKAL_BUILD_TESTS=ON -DNEBOKAL_BUILD_BENCH=ON -DNEBOKAL_WERROR=ON "$@"
-cmake --build build
-ctest --test-dir build --output-on-failure -j2 --output-junit "$PWD/build/junit.xml"
+cmake --preset dev
+cmake --build --preset dev
+ctest --preset dev --output-junit "$PWD/build/junit.xml"
 # Everything the tests need is installed above, so a skipped test is a fault unless this
 # platform's list in tests/skips/ allows it (on x86-64 none: MPFR missing fails here).
 case $(dpkg --print-architecture) in

@@ -145,23 +145,20 @@ echo "== packages ready: $(elapsed "$start")"
 
 build=build-windows-gui
 began=$(seconds)
-# Qt's toolchain file adds the Qt folder to the places searched and loads ours.
-cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-    -DNEBOKAL_BUILD_TESTS=ON -DNEBOKAL_WERROR=ON -DNEBOKAL_RANDOM_CASES=1000 \
-    -DGTest_DIR="$mingw_gtest_dir" >/dev/null
-cmake --build "$build" -j2
+# The "windows-gui" preset: Qt's toolchain file adds the Qt folder to the places searched and
+# loads ours.
+export NEBOKAL_QT_MINGW=$qt
+cmake --preset windows-gui -DGTest_DIR="$mingw_gtest_dir" >/dev/null
+cmake --build --preset windows-gui
 echo "== build: $(elapsed "$began")"
 
 # The window tests (Qt offscreen, as on Linux), then the program, its packages and the installer
 # on the windows platform plugin under Wine. The core tests run in scripts/cross.sh windows.
 began=$(seconds)
-xvfb-run -a ctest --test-dir "$build" -L gui --no-tests=error --output-on-failure \
-    --output-junit "$root/$build/junit-gui.xml"
+xvfb-run -a ctest --preset windows-gui -L gui --output-junit "$root/$build/junit-gui.xml"
 echo "== window tests under Wine: $(elapsed "$began")"
 began=$(seconds)
-ctest --test-dir "$build" -L wine --no-tests=error --output-on-failure \
-    --output-junit "$root/$build/junit-wine.xml"
+ctest --preset windows-gui -L wine --output-junit "$root/$build/junit-wine.xml"
 echo "== Windows program, packages and installer under Wine: $(elapsed "$began")"
 python3 "$root/scripts/check_skips.py" windows-gui "$build/junit-gui.xml" "$build/junit-wine.xml"
 echo "made: $build/nebokal.exe, $build/tests/wine/packages/nebokal-*-win64.{zip,exe}"
