@@ -1,18 +1,14 @@
 # The Windows packages, built with `cpack` from the install rules: a portable zip and an installer
 # made by NSIS (Debian's `nsis` provides makensis). The installer puts the program under
 # Program Files\Nebokal, adds a Start menu entry and an uninstaller, and with /S runs silently.
-# The Debian package is described in packaging.cmake; this file is for Windows builds only.
+# Included by packaging.cmake for Windows builds; the Debian package is in packaging-debian.cmake.
 # SPDX-License-Identifier: MIT
 set(CPACK_PACKAGE_NAME Nebokal)
-set(CPACK_PACKAGE_VENDOR "Nebokal developers")
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Converter of temperatures and astronomical distances")
 set(CPACK_PACKAGE_FILE_NAME nebokal-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Nebokal)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Nebokal)
 set(CPACK_PACKAGE_EXECUTABLES nebokal Nebokal)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR ZIP NSIS)
 
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
@@ -34,4 +30,3 @@ set(CPACK_NSIS_DEFINES "Target amd64-unicode\nSetDateSave off")
 set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "SetDateSave on")
 set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "SetDateSave off")
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
-include(CPack)

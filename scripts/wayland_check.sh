@@ -4,12 +4,12 @@
 # name); a calculation works; a message box is modal. While the box is up it saves weston's
 # picture of the whole screen as OUTDIR/wayland.png. Prints what Qt reported on the way.
 # Usage: scripts/wayland_check.sh [SESSION_TESTS] [OUTDIR]
-#        (SESSION_TESTS defaults to build/tests/desktop/session_tests, from scripts/test.sh;
+#        (SESSION_TESTS defaults to build/tests/sessions/session_tests, from scripts/test.sh;
 #        needs weston and qt6-wayland: bash scripts/deps.sh test)
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tests=$(realpath "${1:-build/tests/desktop/session_tests}")
+tests=$(realpath "${1:-build/tests/sessions/session_tests}")
 out=${2:-screenshots}
 mkdir -p "$out"
 out=$(realpath "$out")

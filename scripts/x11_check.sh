@@ -4,12 +4,12 @@
 # back when shown again and a closed window shown again at the place the user moved it to, besides
 # the checks the Wayland run makes. Logs go to OUTDIR.
 # Usage: scripts/x11_check.sh [SESSION_TESTS] [OUTDIR]
-#        (SESSION_TESTS defaults to build/tests/desktop/session_tests, from scripts/test.sh;
+#        (SESSION_TESTS defaults to build/tests/sessions/session_tests, from scripts/test.sh;
 #        needs Xvfb, openbox, xprop, xwininfo and xdotool: bash scripts/deps.sh test)
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tests=$(realpath "${1:-build/tests/desktop/session_tests}")
+tests=$(realpath "${1:-build/tests/sessions/session_tests}")
 out=${2:-screenshots/x11}
 mkdir -p "$out"
 out=$(realpath "$out")

@@ -9,8 +9,13 @@ file(WRITE ${OUT}/probe.cpp
   "#include \"conversion/temperature.h\"\n#include \"conversion/distance.h\"\n"
   "int main() { return nebokal::CalculateTemperature(\"0\", 1, '.').texts[1] == \"273.00\" &&\n"
   "  nebokal::CalculateDistance(\"1\", 3, '.').texts[0] == \"3.08000E+13\" ? 0 : 1; }\n")
+# The headers are included as "conversion/<name>.h": an include folder that holds the core alone.
+if(NOT EXISTS ${OUT}/include/conversion)
+  file(MAKE_DIRECTORY ${OUT}/include)
+  file(CREATE_LINK ${ROOT}/conversion ${OUT}/include/conversion SYMBOLIC)
+endif()
 separate_arguments(link_flags UNIX_COMMAND "${LINK_FLAGS}")
-execute_process(COMMAND ${CXX} -std=c++20 -I${ROOT}/conversion/include ${sources} ${OUT}/probe.cpp
+execute_process(COMMAND ${CXX} -std=c++20 -I${OUT}/include ${sources} ${OUT}/probe.cpp
                         ${link_flags} -o ${OUT}/probe.exe
                 RESULT_VARIABLE built)
 if(NOT built EQUAL 0)

@@ -1,6 +1,6 @@
 // The window tests' fixture: the check that no window is left, and the warning filter.
 // SPDX-License-Identifier: MIT
-#include "tests/windows/fixture.h"
+#include "gui/fixture.h"
 
 #include "forms/About.h"
 #include "forms/Put.h"

@@ -10,9 +10,9 @@
 #include <QTest>
 
 #include "forms/mUnit.h"
+#include "gui/boxes.h"
+#include "gui/fixture.h"
 #include "platform/controls.h"
-#include "tests/windows/boxes.h"
-#include "tests/windows/fixture.h"
 
 using namespace nebokal;
 using nebokal::testing::BoxAnswerer;

@@ -10,7 +10,7 @@
 #include "forms/Temp.h"
 #include "forms/mUnit.h"
 #include "forms/startup.h"
-#include "tests/windows/fixture.h"
+#include "gui/fixture.h"
 
 using namespace nebokal;
 

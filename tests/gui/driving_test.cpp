@@ -11,8 +11,8 @@
 #include "forms/Temp.h"
 #include "forms/mUnit.h"
 #include "forms/startup.h"
-#include "tests/windows/boxes.h"
-#include "tests/windows/fixture.h"
+#include "gui/boxes.h"
+#include "gui/fixture.h"
 
 using namespace nebokal;
 using nebokal::testing::BoxAnswerer;
@@ -317,4 +317,4 @@ class WindowsTest : public testing::TestCase {
 
 NEBOKAL_TEST_MAIN(WindowsTest)
 
-#include "windows_test.moc"
+#include "driving_test.moc"

@@ -4,10 +4,10 @@
 #include <QTest>
 
 #include "conversion/extended.h"
+#include "gui/boxes.h"
+#include "gui/fixture.h"
 #include "platform/application.h"
 #include "platform/messagebox.h"
-#include "tests/windows/boxes.h"
-#include "tests/windows/fixture.h"
 
 using nebokal::platform::Application;
 using nebokal::testing::BoxAnswerer;

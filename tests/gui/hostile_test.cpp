@@ -11,8 +11,8 @@
 #include "forms/Temp.h"
 #include "forms/mUnit.h"
 #include "forms/startup.h"
-#include "tests/windows/boxes.h"
-#include "tests/windows/fixture.h"
+#include "gui/boxes.h"
+#include "gui/fixture.h"
 
 using namespace nebokal;
 using nebokal::testing::BoxAnswerer;

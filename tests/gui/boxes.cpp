@@ -1,6 +1,6 @@
 // The message box answerer.
 // SPDX-License-Identifier: MIT
-#include "tests/windows/boxes.h"
+#include "gui/boxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>

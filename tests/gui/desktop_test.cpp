@@ -14,9 +14,9 @@
 #include "forms/Temp.h"
 #include "forms/mUnit.h"
 #include "forms/startup.h"
+#include "gui/boxes.h"
+#include "gui/fixture.h"
 #include "platform/messagebox.h"
-#include "tests/windows/boxes.h"
-#include "tests/windows/fixture.h"
 
 using namespace nebokal;
 using nebokal::testing::BoxAnswerer;

@@ -1,0 +1,37 @@
+# The manual page, the files every Debian package carries (copyright, changelog) and the Debian
+# package itself, built with `cpack -G DEB` from the install rules (included by packaging.cmake). Its run-time libraries are
+# worked out by dpkg-shlibdeps; the windows' face font is added by hand, since no library names it.
+# SPDX-License-Identifier: MIT
+if(UNIX AND NOT APPLE)
+  # Manual pages and the changelog are installed compressed, with no time stamp in the header.
+  find_program(GZIP gzip REQUIRED)
+  set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/nebokal)
+  add_custom_command(OUTPUT nebokal.1.gz
+    COMMAND ${GZIP} -9n -c ${PROJECT_SOURCE_DIR}/docs/nebokal.1 > nebokal.1.gz
+    DEPENDS ${PROJECT_SOURCE_DIR}/docs/nebokal.1 VERBATIM)
+  add_custom_command(OUTPUT changelog.gz
+    COMMAND ${GZIP} -9n -c ${PROJECT_SOURCE_DIR}/resources/debian/changelog > changelog.gz
+    DEPENDS ${PROJECT_SOURCE_DIR}/resources/debian/changelog VERBATIM)
+  add_custom_target(nebokal_docs ALL DEPENDS nebokal.1.gz changelog.gz)
+  install(FILES ${PROJECT_BINARY_DIR}/nebokal.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${PROJECT_BINARY_DIR}/changelog.gz ${PROJECT_SOURCE_DIR}/resources/debian/copyright
+          DESTINATION ${doc_dir})
+endif()
+
+set(CPACK_PACKAGE_NAME nebokal)
+set(CPACK_PACKAGE_CONTACT "Nebokal developers <dev@nebokal.rs>")
+# The extended description: lines of at most 80 characters, as Debian's policy asks.
+set(CPACK_PACKAGE_DESCRIPTION
+    "Nebokal converts a temperature between Kelvin, Celsius, Fahrenheit and Reaumur,
+and a distance between kilometres, astronomical units, light-years and parsecs,
+in 80-bit extended precision. Its interface is in Serbian (Latin script), for
+students and amateur astronomers.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+# Debian 12's desktop session is Wayland; with the plugin the windows are native there.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+set(CPACK_GENERATOR DEB)
