@@ -101,6 +101,15 @@ struct TextRow {
     const char* why;
 };
 
+// Each row's value, read exactly, laid out with a full stop as the separator.
+template <std::size_t N>
+void ExpectLayouts(const TextRow (&rows)[N], std::string (*layout)(Extended, char)) {
+    for (const TextRow& row : rows) {
+        SCOPED_TRACE(std::string(row.value) + ": " + row.why);
+        EXPECT_EQ(layout(Read(row.value), '.'), row.text);
+    }
+}
+
 TEST(TemperatureText, FixedAndGeneralLayouts) {
     // clang-format off
     const TextRow rows[] = {
@@ -123,10 +132,7 @@ TEST(TemperatureText, FixedAndGeneralLayouts) {
         {"3e-4951",    "0.00",       "a denormal"},
     };
     // clang-format on
-    for (const TextRow& row : rows) {
-        SCOPED_TRACE(std::string(row.value) + ": " + row.why);
-        EXPECT_EQ(TemperatureText(Read(row.value), '.'), row.text);
-    }
+    ExpectLayouts(rows, TemperatureText);
     EXPECT_EQ(TemperatureText(Read("1000273"), ','), "1,00027E6");
     EXPECT_EQ(TemperatureText(Read("37.775"), ','), "37,78");
 }
@@ -147,10 +153,7 @@ TEST(DistanceText, ScientificLayout) {
         {"1e-4000",      "1.00000E-4000", "four exponent digits"},
     };
     // clang-format on
-    for (const TextRow& row : rows) {
-        SCOPED_TRACE(std::string(row.value) + ": " + row.why);
-        EXPECT_EQ(DistanceText(Read(row.value), '.'), row.text);
-    }
+    ExpectLayouts(rows, DistanceText);
     EXPECT_EQ(DistanceText(Read("4.2"), ','), "4,20000E+00");
 }
 
