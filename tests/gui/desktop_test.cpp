@@ -56,18 +56,30 @@ QList<QWidget*> NavyTexts() {
     return texts;
 }
 
+// Fails unless every navy text reads at level AA on its background, in the palette it has now.
+void CheckNavyTextsReadable() {
+    for (QWidget* text : NavyTexts()) {
+        const QPalette palette = text->palette();
+        const double contrast = platform::Contrast(palette.color(QPalette::WindowText),
+                                                   palette.color(text->backgroundRole()));
+        QVERIFY2(contrast >= kLevelAA,
+                 qPrintable(text->objectName() + ": " + QString::number(contrast)));
+    }
+}
+
+// Fails unless every navy text is drawn in navy.
+void CheckNavyTextsNavy() {
+    for (QWidget* text : NavyTexts()) {
+        QCOMPARE(text->palette().color(QPalette::WindowText), platform::kNavy);
+    }
+}
+
 }  // namespace
 
-class DesktopTest : public testing::TestCase {
+class DesktopTest : public testing::LauncherTestCase {
     Q_OBJECT
 
   private slots:
-    void init() {
-        testing::OpenWindows();
-        frmMain->Show();
-    }
-    void cleanup() { testing::CloseWindows(); }
-
     void boxStaysWithinTheScreen_data() {
         QTest::addColumn<QString>("text");
         const QString words = QStringLiteral("Metar je osnovna jedinica za duzinu. ").repeated(60);
@@ -101,8 +113,7 @@ class DesktopTest : public testing::TestCase {
 
     void explanationsFitAsWritten() {
         // The program's own texts fit an ordinary screen without wrapping.
-        frmTemp->Show();
-        QVERIFY(QTest::qWaitForWindowActive(frmTemp));
+        QVERIFY(testing::ShowAndWait(frmTemp));
         BoxAnswerer answerer([] {
             return QStringList{
                 QApplication::activeModalWidget()->findChild<QLabel*>("text")->wordWrap()
@@ -117,17 +128,16 @@ class DesktopTest : public testing::TestCase {
     void boxBelongsToTheWindowThatOpenedIt_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("button");
-        QTest::newRow("temperature") << "temp"
-                                     << "btnFq";
-        QTest::newRow("distance") << "put"
-                                  << "btnLYq";
+        // clang-format off
+        QTest::newRow("temperature") << "temp" << "btnFq";
+        QTest::newRow("distance")    << "put"  << "btnLYq";
+        // clang-format on
     }
     void boxBelongsToTheWindowThatOpenedIt() {
         QFETCH(QString, window);
         QFETCH(QString, button);
         platform::Form* form = FormNamed(window);
-        form->Show();
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(testing::ShowAndWait(form));
         BoxAnswerer answerer;
         const auto boxes = answerer.Run(
             [&] { QTest::mouseClick(form->findChild<QPushButton*>(button), Qt::LeftButton); });
@@ -137,37 +147,20 @@ class DesktopTest : public testing::TestCase {
         QCOMPARE(boxes[0].modality, Qt::ApplicationModal);
     }
 
-    void showingAgainKeepsPlaceSizeAndNativeWindow_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("closeButton");  // empty: the title bar's close box
-        QTest::newRow("temperature, Izlaz") << "temp"
-                                            << "btnIzlaz";
-        QTest::newRow("temperature, title bar") << "temp"
-                                                << "";
-        QTest::newRow("distance, Izlaz") << "put"
-                                         << "Button2";
-        QTest::newRow("distance, title bar") << "put"
-                                             << "";
-    }
+    void showingAgainKeepsPlaceSizeAndNativeWindow_data() { testing::CloseWaysData(); }
     void showingAgainKeepsPlaceSizeAndNativeWindow() {
         QFETCH(QString, window);
         QFETCH(QString, closeButton);
         platform::Form* form = FormNamed(window);
-        form->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QVERIFY(testing::ShowAndWait(form, testing::Wait::kExposed));
         form->move(form->pos() + QPoint(37, 23));  // where the user put it
         const QRect frame = form->frameGeometry();
         const WId native = form->winId();
 
-        if (closeButton.isEmpty()) {
-            QVERIFY(form->windowHandle()->close());  // as the window manager asks
-        } else {
-            QTest::mouseClick(form->findChild<QPushButton*>(closeButton), Qt::LeftButton);
-        }
+        QVERIFY(testing::CloseBy(form, closeButton));
         QVERIFY(!form->isVisible());
         QVERIFY(frmMain->isVisible());
-        form->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QVERIFY(testing::ShowAndWait(form, testing::Wait::kExposed));
         QCOMPARE(form->winId(), native);
         QCOMPARE(form->frameGeometry(), frame);
     }
@@ -194,8 +187,7 @@ class DesktopTest : public testing::TestCase {
         QFETCH(QString, button);
         QFETCH(int, key);
         platform::Form* form = FormNamed(window);
-        form->Show();
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(testing::ShowAndWait(form));
         auto* target = form->findChild<QPushButton*>(button);
         target->setFocus(Qt::TabFocusReason);
         QSignalSpy clicked(target, &QPushButton::clicked);
@@ -212,8 +204,7 @@ class DesktopTest : public testing::TestCase {
     void enterInTheEntryCalculatesOnce() {
         QFETCH(int, key);
         for (platform::Form* form : {FormNamed("temp"), FormNamed("put")}) {
-            form->Show();
-            QVERIFY(QTest::qWaitForWindowActive(form));
+            QVERIFY(testing::ShowAndWait(form));
             auto* entry = form->findChild<QLineEdit*>();
             entry->setText(QStringLiteral("x"));
             entry->setFocus();
@@ -256,40 +247,24 @@ class DesktopTest : public testing::TestCase {
         DestroyWindows(*platform::Application::Instance());
         QApplication::setPalette(DarkPalette());
         CreateWindows(*platform::Application::Instance());
+        CheckNavyTextsReadable();
         for (QWidget* text : NavyTexts()) {
             const QPalette palette = text->palette();
-            const double contrast = platform::Contrast(palette.color(QPalette::WindowText),
-                                                       palette.color(text->backgroundRole()));
-            QVERIFY2(contrast >= kLevelAA,
-                     qPrintable(text->objectName() + ": " + QString::number(contrast)));
             QCOMPARE(palette.color(QPalette::Text), palette.color(QPalette::WindowText));
         }
     }
 
     void navyTurnsReadableWhenThePaletteTurnsDark() {
         QApplication::setPalette(DarkPalette());
-        for (QWidget* text : NavyTexts()) {
-            const QPalette palette = text->palette();
-            const double contrast = platform::Contrast(palette.color(QPalette::WindowText),
-                                                       palette.color(text->backgroundRole()));
-            QVERIFY2(contrast >= kLevelAA,
-                     qPrintable(text->objectName() + ": " + QString::number(contrast)));
-        }
+        CheckNavyTextsReadable();
         QApplication::setPalette(QPalette());  // and back
-        for (QWidget* text : NavyTexts()) {
-            QCOMPARE(text->palette().color(QPalette::WindowText), platform::kNavy);
-        }
+        CheckNavyTextsNavy();
     }
 
-    void navyStaysOnTheDefaultPalette() {
-        for (QWidget* text : NavyTexts()) {
-            QCOMPARE(text->palette().color(QPalette::WindowText), platform::kNavy);
-        }
-    }
+    void navyStaysOnTheDefaultPalette() { CheckNavyTextsNavy(); }
 
     void resultCopiesWhole() {
-        frmTemp->Show();
-        QVERIFY(QTest::qWaitForWindowActive(frmTemp));
+        QVERIFY(testing::ShowAndWait(frmTemp));
         frmTemp->eT->setText(QStringLiteral("100"));
         testing::Choose(frmTemp, u"Farenhajt"_qs);
         QTest::keyClick(frmTemp->eT, Qt::Key_Return);
@@ -317,18 +292,7 @@ class DesktopTest : public testing::TestCase {
         menu->close();
     }
 
-    void accessibleNameIsTheTitle_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("main") << "main"
-                              << "Nebokal";
-        QTest::newRow("temperature") << "temp"
-                                     << "Konverzija temperatura";
-        QTest::newRow("distance") << "put"
-                                  << "Koverzija rastojanja";
-        QTest::newRow("about") << "about"
-                               << "About";
-    }
+    void accessibleNameIsTheTitle_data() { testing::WindowsData(); }
     void accessibleNameIsTheTitle() {
         QFETCH(QString, window);
         QFETCH(QString, title);
@@ -338,8 +302,7 @@ class DesktopTest : public testing::TestCase {
 
     void aboutFrameIsCentredFromTheFirstShow() {
         for (int show = 0; show < 2; ++show) {
-            frmAbout->Show();
-            QVERIFY(QTest::qWaitForWindowExposed(frmAbout));
+            QVERIFY(testing::ShowAndWait(frmAbout, testing::Wait::kExposed));
             const QPoint off = frmAbout->frameGeometry().center() - Available().center();
             QVERIFY2(
                 off.manhattanLength() <= kCentreTolerance,

@@ -33,18 +33,47 @@ void TypeEntry(QLineEdit* entry, const QString& text) {
     QTest::keyClicks(entry, text);
 }
 
+// One converter as the user works it: its entry field, its window and its results as read.
+struct Converter {
+    QLineEdit* entry;
+    QWidget* window;
+    QStringList (*results)();
+};
+
+Converter Temperature() {
+    return {frmTemp->eT, frmTemp, TemperatureResults};
+}
+
+Converter Distance() {
+    return {frmPut->ePut, frmPut, DistanceResults};
+}
+
+// Types `text` into the converter's entry, picks the unit whose item reads `unit` (when one is
+// named) and presses `key` in the entry.
+void Calculate(const Converter& converter, const QString& text, const QString& unit = {},
+               Qt::Key key = Qt::Key_Return) {
+    TypeEntry(converter.entry, text);
+    if (!unit.isEmpty()) {
+        Choose(converter.window, unit);
+    }
+    QTest::keyClick(converter.entry, key);
+}
+
+// Opens the distance or the temperature converter from the launcher and calculates `first` in it,
+// so that the results on the screen are that value's.
+Converter OpenAndCalculate(bool distance, const QString& first) {
+    QTest::mouseClick(distance ? frmMain->Button2 : frmMain->Button1, Qt::LeftButton);
+    const Converter converter = distance ? Distance() : Temperature();
+    Calculate(converter, first);
+    return converter;
+}
+
 }  // namespace
 
-class WindowsTest : public testing::TestCase {
+class WindowsTest : public testing::LauncherTestCase {
     Q_OBJECT
 
   private slots:
-    void init() {
-        testing::OpenWindows();
-        frmMain->Show();
-    }
-    void cleanup() { testing::CloseWindows(); }
-
     void startUp() {
         QCOMPARE(platform::Application::Instance()->MainForm(), frmMain);
         QCOMPARE(QApplication::applicationName(), QStringLiteral("Nebokal"));
@@ -75,24 +104,19 @@ class WindowsTest : public testing::TestCase {
 
     void enterCalculates() {
         QTest::mouseClick(frmMain->Button1, Qt::LeftButton);
-        TypeEntry(frmTemp->eT, QStringLiteral("100"));
-        Choose(frmTemp, u"Farenhajt"_qs);
-        QTest::keyClick(frmTemp->eT, Qt::Key_Return);
+        Calculate(Temperature(), QStringLiteral("100"), u"Farenhajt"_qs);
         QCOMPARE(TemperatureResults(), (QStringList{"37.78", "310.78", "30.22", "100.00"}));
 
         QTest::mouseClick(frmMain->Button2, Qt::LeftButton);
-        TypeEntry(frmPut->ePut, QStringLiteral("1"));
-        Choose(frmPut, u"Parseka (pc)"_qs);
-        QTest::keyClick(frmPut->ePut, Qt::Key_Enter);  // the keypad's Enter too
+        // The keypad's Enter too.
+        Calculate(Distance(), QStringLiteral("1"), u"Parseka (pc)"_qs, Qt::Key_Enter);
         QCOMPARE(DistanceResults(),
                  (QStringList{"3.08000E+13", "2.06265E+05", "3.26000E+00", "1.00000E+00"}));
     }
 
     void resultLabelsSpeakTheirValue() {
         QTest::mouseClick(frmMain->Button2, Qt::LeftButton);
-        TypeEntry(frmPut->ePut, QStringLiteral("4.2"));
-        Choose(frmPut, u"Svetlosna god. (sg)"_qs);
-        QTest::keyClick(frmPut->ePut, Qt::Key_Return);
+        Calculate(Distance(), QStringLiteral("4.2"), u"Svetlosna god. (sg)"_qs);
         const QLabel* km = LabelBeside(frmPut, u"km"_qs, Side::kLeft);
         QVERIFY(km != nullptr);
         QCOMPARE(km->accessibleName(), QStringLiteral("3.97320E+13"));
@@ -111,8 +135,7 @@ class WindowsTest : public testing::TestCase {
         QCOMPARE(TemperatureResults(), before);
 
         QTest::mouseClick(frmMain->Button2, Qt::LeftButton);
-        TypeEntry(frmPut->ePut, QStringLiteral("1"));
-        QTest::keyClick(frmPut->ePut, Qt::Key_Return);
+        Calculate(Distance(), QStringLiteral("1"));
         const QStringList distance = DistanceResults();
         Choose(frmPut, u"Parseka (pc)"_qs);
         QCOMPARE(DistanceResults(), distance);
@@ -145,26 +168,19 @@ class WindowsTest : public testing::TestCase {
         QFETCH(QString, entry);
         QFETCH(QString, unit);
         QFETCH(QString, message);
-        QTest::mouseClick(distance ? frmMain->Button2 : frmMain->Button1, Qt::LeftButton);
-        QLineEdit* field = distance ? static_cast<QLineEdit*>(frmPut->ePut) : frmTemp->eT;
-        QWidget* window = distance ? static_cast<QWidget*>(frmPut) : frmTemp;
-        auto results = distance ? DistanceResults : TemperatureResults;
-        TypeEntry(field, QStringLiteral("25"));
-        QTest::keyClick(field, Qt::Key_Return);
-        const QStringList previous = results();
+        const Converter converter = OpenAndCalculate(distance, QStringLiteral("25"));
+        const QStringList previous = converter.results();
         QVERIFY(previous != QStringList(4, QStringLiteral("0")));
 
-        TypeEntry(field, entry);
-        Choose(window, unit);
-        BoxAnswerer answerer(results);
-        const QList<SeenBox> boxes = answerer.Run([&] { QTest::keyClick(field, Qt::Key_Return); });
+        BoxAnswerer answerer(converter.results);
+        const QList<SeenBox> boxes = answerer.Run([&] { Calculate(converter, entry, unit); });
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, message);
         QCOMPARE(boxes[0].title, QStringLiteral("Nebokal"));
         QCOMPARE(boxes[0].icon, platform::MessageBox::Icon::kNone);
         QCOMPARE(boxes[0].snapshot, previous);  // still the old results while the box is open
-        QCOMPARE(results(), QStringList(4, QStringLiteral("0")));
-        QCOMPARE(field->text(), entry);  // the entry stays as typed
+        QCOMPARE(converter.results(), QStringList(4, QStringLiteral("0")));
+        QCOMPARE(converter.entry->text(), entry);  // the entry stays as typed
     }
 
     void overflowIsReportedAndKeepsThePreviousResults_data() {
@@ -182,51 +198,36 @@ class WindowsTest : public testing::TestCase {
         QFETCH(bool, distance);
         QFETCH(QString, entry);
         QFETCH(QString, unit);
-        QTest::mouseClick(distance ? frmMain->Button2 : frmMain->Button1, Qt::LeftButton);
-        QLineEdit* field = distance ? static_cast<QLineEdit*>(frmPut->ePut) : frmTemp->eT;
-        QWidget* window = distance ? static_cast<QWidget*>(frmPut) : frmTemp;
-        auto results = distance ? DistanceResults : TemperatureResults;
-        TypeEntry(field, QStringLiteral("7"));
-        QTest::keyClick(field, Qt::Key_Return);
-        const QStringList previous = results();
+        const Converter converter = OpenAndCalculate(distance, QStringLiteral("7"));
+        const QStringList previous = converter.results();
 
-        TypeEntry(field, entry);
-        Choose(window, unit);
         BoxAnswerer answerer;
-        const auto boxes = answerer.Run([&] { QTest::keyClick(field, Qt::Key_Return); });
+        const auto boxes = answerer.Run([&] { Calculate(converter, entry, unit); });
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, QStringLiteral("Floating point overflow."));
         QCOMPARE(boxes[0].icon, platform::MessageBox::Icon::kStop);
-        QCOMPARE(results(), previous);
-        QVERIFY(frmMain->isVisible() &&
-                (distance ? frmPut : static_cast<QWidget*>(frmTemp))->isVisible());
+        QCOMPARE(converter.results(), previous);
+        QVERIFY(frmMain->isVisible() && converter.window->isVisible());
     }
 
     void commaLocale() {
         QLocale::setDefault(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia));
         QTest::mouseClick(frmMain->Button1, Qt::LeftButton);
-        TypeEntry(frmTemp->eT, QStringLiteral("100"));
-        Choose(frmTemp, u"Farenhajt"_qs);
-        QTest::keyClick(frmTemp->eT, Qt::Key_Return);
+        Calculate(Temperature(), QStringLiteral("100"), u"Farenhajt"_qs);
         QCOMPARE(TemperatureResults().front(), QStringLiteral("37,78"));
 
-        TypeEntry(frmTemp->eT, QStringLiteral("1,5"));
-        Choose(frmTemp, u"Celzijus"_qs);
-        QTest::keyClick(frmTemp->eT, Qt::Key_Return);
+        Calculate(Temperature(), QStringLiteral("1,5"), u"Celzijus"_qs);
         QCOMPARE(TemperatureResults().front(), QStringLiteral("1,50"));
 
         BoxAnswerer answerer;
-        TypeEntry(frmTemp->eT, QStringLiteral("1.5"));
-        const auto boxes = answerer.Run([] { QTest::keyClick(frmTemp->eT, Qt::Key_Return); });
+        const auto boxes = answerer.Run([] { Calculate(Temperature(), QStringLiteral("1.5")); });
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, QStringLiteral("GRESKA !!! Unet podatak nije broj"));
     }
 
     void hidingAndShowingKeepsEverything() {
         QTest::mouseClick(frmMain->Button1, Qt::LeftButton);
-        TypeEntry(frmTemp->eT, QStringLiteral("80"));
-        Choose(frmTemp, u"Reomir"_qs);
-        QTest::keyClick(frmTemp->eT, Qt::Key_Return);
+        Calculate(Temperature(), QStringLiteral("80"), u"Reomir"_qs);
         const QStringList results = TemperatureResults();
         QTest::mouseClick(frmTemp->btnIzlaz, Qt::LeftButton);
         QVERIFY(!frmTemp->isVisible());
@@ -238,9 +239,7 @@ class WindowsTest : public testing::TestCase {
         QCOMPARE(TemperatureResults(), results);
 
         QTest::mouseClick(frmMain->Button2, Qt::LeftButton);
-        TypeEntry(frmPut->ePut, QStringLiteral("-5"));
-        Choose(frmPut, u"Ast. jedinica (AJ)"_qs);
-        QTest::keyClick(frmPut->ePut, Qt::Key_Return);
+        Calculate(Distance(), QStringLiteral("-5"), u"Ast. jedinica (AJ)"_qs);
         const QStringList distance = DistanceResults();
         frmPut->close();  // the title bar's close box
         QVERIFY(!frmPut->isVisible());

@@ -13,9 +13,11 @@
 #include <QLocale>
 #include <QPalette>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace nebokal::testing {
 namespace {
@@ -62,6 +64,21 @@ void TestCase::cleanupTestCase() {
     qInstallMessageHandler(testLog);
 }
 
+WindowsTestCase::WindowsTestCase(QStringList shown) : shown_(std::move(shown)) {}
+
+void WindowsTestCase::init() {
+    OpenWindows();
+    for (const QString& name : shown_) {
+        FormNamed(name)->Show();
+    }
+}
+
+void WindowsTestCase::cleanup() {
+    CloseWindows();
+}
+
+LauncherTestCase::LauncherTestCase() : WindowsTestCase({u"main"_qs}) {}
+
 void OpenWindows() {
     QLocale::setDefault(QLocale::c());
     CreateWindows(*platform::Application::Instance());
@@ -80,6 +97,47 @@ platform::Form* FormNamed(const QString& name) {
            : name == u"temp" ? static_cast<platform::Form*>(frmTemp)
            : name == u"put"  ? static_cast<platform::Form*>(frmPut)
                              : static_cast<platform::Form*>(frmAbout);
+}
+
+bool ShowAndWait(platform::Form* form, Wait wait) {
+    form->Show();
+    return wait == Wait::kActive ? QTest::qWaitForWindowActive(form)
+                                 : QTest::qWaitForWindowExposed(form);
+}
+
+bool CloseBy(platform::Form* form, const QString& closeButton) {
+    if (closeButton.isEmpty()) {
+        return form->windowHandle()->close();
+    }
+    auto* button = form->findChild<QPushButton*>(closeButton);
+    Q_ASSERT(button != nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    return true;
+}
+
+void WindowsData(Launcher launcher) {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("button");
+    if (launcher == Launcher::kIncluded) {
+        QTest::newRow("launcher") << u"main"_qs << u"Nebokal"_qs << QString();
+    }
+    // clang-format off
+    QTest::newRow("temperature") << u"temp"_qs  << u"Konverzija temperatura"_qs << u"Button1"_qs;
+    QTest::newRow("distance")    << u"put"_qs   << u"Koverzija rastojanja"_qs   << u"Button2"_qs;
+    QTest::newRow("about")       << u"about"_qs << u"About"_qs                  << u"btnAbout"_qs;
+    // clang-format on
+}
+
+void CloseWaysData() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("closeButton");
+    // clang-format off
+    QTest::newRow("temperature, Izlaz")     << u"temp"_qs << u"btnIzlaz"_qs;
+    QTest::newRow("temperature, title bar") << u"temp"_qs << QString();
+    QTest::newRow("distance, Izlaz")        << u"put"_qs  << u"Button2"_qs;
+    QTest::newRow("distance, title bar")    << u"put"_qs  << QString();
+    // clang-format on
 }
 
 QRadioButton* ItemCaptioned(QWidget* window, const QString& caption) {

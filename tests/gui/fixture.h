@@ -29,6 +29,31 @@ class TestCase : public QObject {
     void cleanupTestCase();
 };
 
+// Base of the tests that drive the program's windows: before each test function the windows are
+// opened (OpenWindows) and those named in `shown` (as FormNamed takes them) are shown, in that
+// order; after it they are closed and none may be left (CloseWindows).
+class WindowsTestCase : public TestCase {
+    Q_OBJECT
+
+  public:
+    explicit WindowsTestCase(QStringList shown = {});
+
+  private slots:
+    void init();
+    void cleanup();
+
+  private:
+    QStringList shown_;
+};
+
+// Of those, the tests that start where the user starts: with the launcher shown.
+class LauncherTestCase : public WindowsTestCase {
+    Q_OBJECT
+
+  public:
+    LauncherTestCase();
+};
+
 // The program's four windows for one test: created as start-up creates them, in the C locale.
 void OpenWindows();
 
@@ -38,6 +63,30 @@ void CloseWindows();
 
 // The window a test row names: "main", "temp", "put" or "about".
 platform::Form* FormNamed(const QString& name);
+
+// How far ShowAndWait waits: until the window system makes the window active, or only until it
+// is exposed (drawn on the screen).
+enum class Wait { kActive, kExposed };
+
+// Shows `form` as the program shows it and waits as asked; false when the window never gets there.
+[[nodiscard]] bool ShowAndWait(platform::Form* form, Wait wait = Wait::kActive);
+
+// Closes `form` as a user does: with a click on its button of that object name, or, when
+// `closeButton` is empty, by the title bar's close box (the window manager asking the window to
+// close). False when the window refuses the window manager's request.
+[[nodiscard]] bool CloseBy(platform::Form* form, const QString& closeButton);
+
+// Whether WindowsData has a row for the launcher, or only for the windows it opens.
+enum class Launcher { kIncluded, kLeftOut };
+
+// The rows of a data table for the program's windows: columns "window" (as FormNamed takes it),
+// "title" (its title, as the user reads it) and "button" (the object name of the launcher's button
+// that opens it; empty for the launcher itself).
+void WindowsData(Launcher launcher = Launcher::kIncluded);
+
+// The rows of a data table for the ways a user closes a converter: columns "window" (as FormNamed
+// takes it) and "closeButton" (its "Izlaz" button's object name; empty: the title bar's close box).
+void CloseWaysData();
 
 // Fails the current test when any top-level widget is left: windows, boxes and menus must all be
 // gone once a test has destroyed its windows.

@@ -32,13 +32,10 @@ QString StopName(const QWidget* widget) {
 
 }  // namespace
 
-class FocusTest : public testing::TestCase {
+class FocusTest : public testing::WindowsTestCase {
     Q_OBJECT
 
   private slots:
-    void init() { testing::OpenWindows(); }
-    void cleanup() { testing::CloseWindows(); }
-
     void tabWalksTheTabOrder_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("chain");
@@ -53,8 +50,7 @@ class FocusTest : public testing::TestCase {
         QFETCH(QString, window);
         QFETCH(QStringList, chain);
         platform::Form* form = testing::FormNamed(window);
-        form->Show();
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(testing::ShowAndWait(form));
         QWidget* first = form->findChild<QWidget*>(chain.front());
         QVERIFY(first != nullptr);
         if (auto* items = form->findChild<QButtonGroup*>(chain.front() + "Items")) {

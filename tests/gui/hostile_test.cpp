@@ -44,18 +44,13 @@ QString Repeat(const QString& s, int n) {
 
 }  // namespace
 
-class HostileTest : public testing::TestCase {
+class HostileTest : public testing::WindowsTestCase {
     Q_OBJECT
 
-  private slots:
-    void init() {
-        testing::OpenWindows();
-        frmMain->Show();
-        frmTemp->Show();
-        frmPut->Show();
-    }
-    void cleanup() { testing::CloseWindows(); }
+  public:
+    HostileTest() : WindowsTestCase({u"main"_qs, u"temp"_qs, u"put"_qs}) {}
 
+  private slots:
     void entryField_data() {
         QTest::addColumn<QString>("window");  // "temp" or "put"
         QTest::addColumn<QString>("locale");  // "c" ('.') or "sr" (',')

@@ -135,13 +135,10 @@ void Calculate(QLineEdit* entry, QButtonGroup* group, const QString& text, int i
 
 }  // namespace
 
-class LayoutTest : public testing::TestCase {
+class LayoutTest : public testing::WindowsTestCase {
     Q_OBJECT
 
   private slots:
-    void init() { testing::OpenWindows(); }
-    void cleanup() { testing::CloseWindows(); }
-
     void faceFontIsSubstitutedCloseToItsMetrics() {
         const QFontInfo info(frmTemp->Label1->font());
         QCOMPARE(frmTemp->Label1->font().family(), QStringLiteral("MS Sans Serif"));

@@ -105,16 +105,10 @@ QStringList ShownTexts(QWidget* window) {
 
 }  // namespace
 
-class TextsTest : public testing::TestCase {
+class TextsTest : public testing::LauncherTestCase {
     Q_OBJECT
 
   private slots:
-    void init() {
-        testing::OpenWindows();
-        frmMain->Show();
-    }
-    void cleanup() { testing::CloseWindows(); }
-
     void everyFixedText_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("texts");

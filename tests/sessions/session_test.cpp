@@ -26,6 +26,7 @@
 #include "forms/Temp.h"
 #include "forms/mUnit.h"
 #include "forms/startup.h"
+#include "gui/fixture.h"
 #include "platform/application.h"
 #include "resources/desktop.h"
 
@@ -93,14 +94,11 @@ SeenBox AnswerBox(const std::function<void()>& action) {
     return seen;
 }
 
-QWidget* Window(const QString& name) {
-    for (QWidget* window : QList<QWidget*>{frmMain, frmTemp, frmPut, frmAbout}) {
-        if (window->objectName() == name) {
-            return window;
-        }
-    }
-    Q_ASSERT(false);
-    return nullptr;
+// Types `text` over what the entry holds, as the user does.
+void Type(QLineEdit* entry, const QString& text) {
+    entry->setFocus();
+    entry->selectAll();
+    QTest::keyClicks(entry, text);
 }
 
 bool OnX11() {
@@ -176,28 +174,11 @@ class SessionTest : public QObject {
                  platform.isEmpty() ? QStringLiteral("wayland") : QString::fromLatin1(platform));
         InstallDesktopResources();
         CreateWindows(*platform::Application::Instance());
-        frmMain->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(frmMain));
+        QVERIFY(testing::ShowAndWait(frmMain, testing::Wait::kExposed));
     }
     void cleanupTestCase() { DestroyWindows(*platform::Application::Instance()); }
 
-    void windowsShowWithTheirTitles_data() {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("title");
-        //                                  button on the launcher  window      title
-        QTest::newRow("launcher") << QString() << "frmMain"
-                                  << "Nebokal";
-        QTest::newRow("temperature") << "Button1"
-                                     << "frmTemp"
-                                     << "Konverzija temperatura";
-        QTest::newRow("distance") << "Button2"
-                                  << "frmPut"
-                                  << "Koverzija rastojanja";
-        QTest::newRow("about") << "btnAbout"
-                               << "frmAbout"
-                               << "About";
-    }
+    void windowsShowWithTheirTitles_data() { testing::WindowsData(); }
     void windowsShowWithTheirTitles() {
         QFETCH(QString, button);
         QFETCH(QString, window);
@@ -205,7 +186,7 @@ class SessionTest : public QObject {
         if (!button.isEmpty()) {
             Child<QPushButton>(frmMain, button.toLatin1().constData())->click();
         }
-        QWidget* shown = Window(window);
+        QWidget* shown = testing::FormNamed(window);
         QVERIFY(QTest::qWaitForWindowExposed(shown));
         QVERIFY(shown->windowHandle() != nullptr);
         QCOMPARE(shown->windowHandle()->title(), title);
@@ -213,16 +194,7 @@ class SessionTest : public QObject {
 
     // Minimised by the window manager, then asked for again from the launcher. A Wayland client
     // is not told whether its window is minimised, so only X11 can show it.
-    void minimisedWindowComesBack_data() {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("window");
-        QTest::newRow("Temperatura") << "Button1"
-                                     << "frmTemp";
-        QTest::newRow("Rastojanje") << "Button2"
-                                    << "frmPut";
-        QTest::newRow("About") << "btnAbout"
-                               << "frmAbout";
-    }
+    void minimisedWindowComesBack_data() { testing::WindowsData(testing::Launcher::kLeftOut); }
     void minimisedWindowComesBack() {
         if (!OnX11()) {
             QSKIP("a Wayland client is not told whether its window is minimised");
@@ -230,7 +202,7 @@ class SessionTest : public QObject {
         QFETCH(QString, button);
         QFETCH(QString, window);
         auto* launcherButton = Child<QPushButton>(frmMain, button.toLatin1().constData());
-        QWidget* shown = Window(window);
+        QWidget* shown = testing::FormNamed(window);
         launcherButton->click();
         QVERIFY(QTest::qWaitForWindowExposed(shown));
         QTRY_COMPARE(WmState(shown), QStringLiteral("Normal"));
@@ -249,25 +221,15 @@ class SessionTest : public QObject {
 
     // A window the user moved, closed and shown again comes back where the user left it. The
     // window manager moves it, as a user's drag does, so the place is the window manager's.
-    void closedWindowKeepsItsPlace_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("closeButton");  // empty: the title bar's close box
-        QTest::newRow("temperature, Izlaz") << "frmTemp"
-                                            << "btnIzlaz";
-        QTest::newRow("temperature, title bar") << "frmTemp"
-                                                << "";
-        QTest::newRow("distance, Izlaz") << "frmPut"
-                                         << "Button2";
-    }
+    void closedWindowKeepsItsPlace_data() { testing::CloseWaysData(); }
     void closedWindowKeepsItsPlace() {
         if (!OnX11()) {
             QSKIP("placement is the compositor's under Wayland");
         }
         QFETCH(QString, window);
         QFETCH(QString, closeButton);
-        auto* form = static_cast<platform::Form*>(Window(window));
-        form->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
+        platform::Form* form = testing::FormNamed(window);
+        QVERIFY(testing::ShowAndWait(form, testing::Wait::kExposed));
         const QPoint before = SettledPlace(form);
         // Somewhere the window manager would not choose by itself, away from where it was.
         const QPoint target(before.x() < 200 ? 331 : 47, before.y() < 200 ? 213 : 29);
@@ -277,26 +239,18 @@ class SessionTest : public QObject {
         QTRY_VERIFY(XPlace(form) != before);
         const QPoint moved = SettledPlace(form);
 
-        if (closeButton.isEmpty()) {
-            QVERIFY(form->windowHandle()->close());  // as the window manager asks
-        } else {
-            Child<QPushButton>(form, closeButton.toLatin1().constData())->click();
-        }
+        QVERIFY(testing::CloseBy(form, closeButton));
         QTRY_VERIFY(!form->isVisible());
         QTRY_COMPARE(WmState(form), QString());  // withdrawn
-        form->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QVERIFY(testing::ShowAndWait(form, testing::Wait::kExposed));
         QTRY_COMPARE(WmState(form), QStringLiteral("Normal"));
         QCOMPARE(SettledPlace(form), moved);
     }
 
     void calculationWorks() {
-        frmTemp->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(frmTemp));
+        QVERIFY(testing::ShowAndWait(frmTemp, testing::Wait::kExposed));
         auto* entry = Child<QLineEdit>(frmTemp, "eT");
-        entry->setFocus();
-        entry->selectAll();
-        QTest::keyClicks(entry, QStringLiteral("100"));
+        Type(entry, QStringLiteral("100"));
         Child<QRadioButton>(frmTemp, "rgSkalaItem2")->click();  // Farenhajt
         const SeenBox box = AnswerBox([&] { QTest::keyClick(entry, Qt::Key_Return); });
         QVERIFY(!box.seen);
@@ -308,12 +262,9 @@ class SessionTest : public QObject {
     }
 
     void messageBoxIsModal() {
-        frmPut->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(frmPut));
+        QVERIFY(testing::ShowAndWait(frmPut, testing::Wait::kExposed));
         auto* entry = Child<QLineEdit>(frmPut, "ePut");
-        entry->setFocus();
-        entry->selectAll();
-        QTest::keyClicks(entry, QStringLiteral("abc"));
+        Type(entry, QStringLiteral("abc"));
         const SeenBox box = AnswerBox([&] { QTest::keyClick(entry, Qt::Key_Return); });
         QVERIFY(box.seen);
         QVERIFY(box.exposed);
