@@ -200,6 +200,8 @@ class WindowsTest : public testing::LauncherTestCase {
         QFETCH(QString, unit);
         const Converter converter = OpenAndCalculate(distance, QStringLiteral("7"));
         const QStringList previous = converter.results();
+        // Results of a real calculation, not the labels' first texts, are what must be kept.
+        QVERIFY(previous != QStringList(4, QStringLiteral("0")));
 
         BoxAnswerer answerer;
         const auto boxes = answerer.Run([&] { Calculate(converter, entry, unit); });
