@@ -14,6 +14,10 @@
 
 #include "conversion/decimal_reader.h"
 
+namespace nebokal {
+static_assert(ExtendedBackend<NativeBackend>, "the native backend lacks an operation");
+}  // namespace nebokal
+
 namespace nebokal::native_backend {
 namespace {
 

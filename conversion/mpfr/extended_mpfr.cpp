@@ -16,6 +16,10 @@
 #include <climits>
 #include <cstdint>
 
+namespace nebokal {
+static_assert(ExtendedBackend<MpfrBackend>, "the MPFR backend lacks an operation");
+}  // namespace nebokal
+
 namespace nebokal::mpfr_backend {
 namespace {
 
