@@ -15,7 +15,8 @@
 #include "conversion/decimal_reader.h"
 
 namespace nebokal {
-static_assert(ExtendedBackend<NativeBackend>, "the native backend lacks an operation");
+static_assert(ExtendedBackend<NativeBackend>,
+              "the native backend lacks an operation or gives it another type");
 }  // namespace nebokal
 
 namespace nebokal::native_backend {

@@ -17,7 +17,8 @@
 #include <cstdint>
 
 namespace nebokal {
-static_assert(ExtendedBackend<MpfrBackend>, "the MPFR backend lacks an operation");
+static_assert(ExtendedBackend<MpfrBackend>,
+              "the MPFR backend lacks an operation or gives it another type");
 }  // namespace nebokal
 
 namespace nebokal::mpfr_backend {

@@ -44,7 +44,8 @@ using ext = NativeBackend;
 #endif
 
 namespace nebokal {
-static_assert(ExtendedBackend<ext>, "the build's backend lacks an operation of the extended value");
+static_assert(ExtendedBackend<ext>,
+              "the build's backend lacks an operation or gives it another type");
 using Extended = ext::Extended;
 }  // namespace nebokal
 
