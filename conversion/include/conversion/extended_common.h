@@ -70,3 +70,19 @@ concept ExtendedBackend =
 };
 
 }  // namespace nebokal
+
+// Declares Name, the type of the backend whose functions live in namespace nebokal::ns: each
+// static member refers to the function of the same name, so a call through the type is a direct
+// call of the function, inlined where the function is. Functions of one signature share a line.
+#define NEBOKAL_EXTENDED_BACKEND_TYPE(Name, ns)                                                 \
+    struct Name {                                                                               \
+        using Extended = ns::Extended;                                                          \
+        using DecimalReading = ns::DecimalReading;                                              \
+        static constexpr auto& FromParts = ns::FromParts;                                       \
+        static constexpr auto &Add = ns::Add, &Sub = ns::Sub, &Mul = ns::Mul, &Div = ns::Div;   \
+        static constexpr auto& Less = ns::Less;                                                 \
+        static constexpr auto &Abs = ns::Abs, &Negate = ns::Negate;                             \
+        static constexpr auto &SignBit = ns::SignBit, &IsZeroOrDenormal = ns::IsZeroOrDenormal; \
+        static constexpr auto& ReadDecimal = ns::ReadDecimal;                                   \
+        static constexpr auto& SignificantDigits = ns::SignificantDigits;                       \
+    }

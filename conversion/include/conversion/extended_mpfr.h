@@ -112,21 +112,6 @@ namespace nebokal {
 
 // The MPFR backend as one type, each member the function above: what extended.h gives the rules
 // as `ext`, checked against ExtendedBackend where the backend is built.
-struct MpfrBackend {
-    using Extended = mpfr_backend::Extended;
-    using DecimalReading = mpfr_backend::DecimalReading;
-    static constexpr auto& FromParts = mpfr_backend::FromParts;
-    static constexpr auto& Add = mpfr_backend::Add;
-    static constexpr auto& Sub = mpfr_backend::Sub;
-    static constexpr auto& Mul = mpfr_backend::Mul;
-    static constexpr auto& Div = mpfr_backend::Div;
-    static constexpr auto& Less = mpfr_backend::Less;
-    static constexpr auto& Abs = mpfr_backend::Abs;
-    static constexpr auto& Negate = mpfr_backend::Negate;
-    static constexpr auto& SignBit = mpfr_backend::SignBit;
-    static constexpr auto& IsZeroOrDenormal = mpfr_backend::IsZeroOrDenormal;
-    static constexpr auto& ReadDecimal = mpfr_backend::ReadDecimal;
-    static constexpr auto& SignificantDigits = mpfr_backend::SignificantDigits;
-};
+NEBOKAL_EXTENDED_BACKEND_TYPE(MpfrBackend, mpfr_backend);
 
 }  // namespace nebokal

@@ -93,21 +93,6 @@ namespace nebokal {
 
 // The native backend as one type, each member the function above: what extended.h gives the rules
 // as `ext`, checked against ExtendedBackend where the backend is built.
-struct NativeBackend {
-    using Extended = native_backend::Extended;
-    using DecimalReading = native_backend::DecimalReading;
-    static constexpr auto& FromParts = native_backend::FromParts;
-    static constexpr auto& Add = native_backend::Add;
-    static constexpr auto& Sub = native_backend::Sub;
-    static constexpr auto& Mul = native_backend::Mul;
-    static constexpr auto& Div = native_backend::Div;
-    static constexpr auto& Less = native_backend::Less;
-    static constexpr auto& Abs = native_backend::Abs;
-    static constexpr auto& Negate = native_backend::Negate;
-    static constexpr auto& SignBit = native_backend::SignBit;
-    static constexpr auto& IsZeroOrDenormal = native_backend::IsZeroOrDenormal;
-    static constexpr auto& ReadDecimal = native_backend::ReadDecimal;
-    static constexpr auto& SignificantDigits = native_backend::SignificantDigits;
-};
+NEBOKAL_EXTENDED_BACKEND_TYPE(NativeBackend, native_backend);
 
 }  // namespace nebokal
