@@ -31,8 +31,9 @@ struct LeadingDigits {
 // What a backend of the extended value provides, as one type B whose static members are the
 // backend's operations (NativeBackend, MpfrBackend). Every operation rounds once to nearest, ties
 // to even, and throws EOverflow where its result leaves the finite range; a result too small for
-// the format becomes a denormal or zero. Those rules are the backends' tests' to check; the
-// concept checks that each operation is there with its types.
+// the format becomes a denormal or zero. Those rules are for the tests to check (the two backends
+// side by side, and each against MPFR); the concept checks that each operation is there with its
+// types.
 template <typename B>
 concept ExtendedBackend =
     // The value: default 0, copied freely, made implicitly from any integer (exactly, |n| < 2^64).
