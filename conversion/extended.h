@@ -6,7 +6,7 @@
 // small for the format quietly becomes a denormal or zero.
 //
 // Two backends give bit-identical results, and the rest of the rules see only what is declared
-// here, in `Extended` and namespace `ext`:
+// here, in `Extended` and `ext`:
 //   native  the compiler's long double, where it is the x87 80-bit format (x86-64 with GCC or
 //           Clang); extended_native.h.
 //   mpfr    MPFR set up as the same format (64-bit precision, its exponent range, denormals,
@@ -14,16 +14,9 @@
 //           64-bit one, AArch64's 128-bit one); extended_mpfr.h.
 // The build chooses one (NEBOKAL_EXTENDED=auto|native|mpfr); mpfr defines NEBOKAL_EXTENDED_MPFR.
 //
-// What each backend provides, in its own namespace:
-//   Extended                      default 0, implicitly made from any integer (exactly, |n| < 2^64)
-//   FromParts(neg, sig, exp)      the exact value +-sig x 2^exp, at compile time
-//   Add, Sub, Mul, Div            checked, one rounding each
-//   Less                          the ordering of values (-0 equals +0)
-//   Abs, Negate, SignBit, IsZeroOrDenormal
-//   ReadDecimal(text)             the correctly rounded value of a plain decimal "[-]d.ddde[-]x",
-//                                 or overflow (DecimalReading)
-//   SignificantDigits(m)          the 18 correctly rounded digits of a normal, positive magnitude
-//                                 and their exponent (LeadingDigits)
+// What each backend provides is the concept ExtendedBackend (extended_common.h), over one type
+// per backend whose static members are its functions: NativeBackend and MpfrBackend. The rules
+// call them through `ext`, that type for the build's backend: ext::Add(a, b), ext::ReadDecimal(t).
 //
 // Ratio(n, d), here, is the extended value nearest to n / d, worked out at compile time with
 // integers only, so constant tables need no division at run time:
@@ -41,16 +34,20 @@
 #if NEBOKAL_EXTENDED_MPFR
 #include "conversion/extended_mpfr.h"
 namespace nebokal {
-using Extended = mpfr_backend::Extended;
-namespace ext = mpfr_backend;
+using ext = MpfrBackend;
 }  // namespace nebokal
 #else
 #include "conversion/extended_native.h"
 namespace nebokal {
-using Extended = native_backend::Extended;
-namespace ext = native_backend;
+using ext = NativeBackend;
 }  // namespace nebokal
 #endif
+
+namespace nebokal {
+static_assert(ExtendedBackend<ext>,
+              "the build's backend lacks an operation or gives it another type");
+using Extended = ext::Extended;
+}  // namespace nebokal
 
 namespace nebokal::ext_detail {
 

@@ -107,3 +107,11 @@ DecimalReading ReadDecimal(const char* text);
 LeadingDigits SignificantDigits(Extended magnitude);
 
 }  // namespace nebokal::mpfr_backend
+
+namespace nebokal {
+
+// The MPFR backend as one type, each member the function above: what extended.h gives the rules
+// as `ext`, checked against ExtendedBackend where the backend is built.
+NEBOKAL_EXTENDED_BACKEND_TYPE(MpfrBackend, mpfr_backend);
+
+}  // namespace nebokal

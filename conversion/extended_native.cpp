@@ -14,6 +14,11 @@
 
 #include "conversion/decimal_reader.h"
 
+namespace nebokal {
+static_assert(ExtendedBackend<NativeBackend>,
+              "the native backend lacks an operation or gives it another type");
+}  // namespace nebokal
+
 namespace nebokal::native_backend {
 namespace {
 

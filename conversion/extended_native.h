@@ -88,3 +88,11 @@ DecimalReading ReadDecimal(const char* text);
 LeadingDigits SignificantDigits(Extended magnitude);
 
 }  // namespace nebokal::native_backend
+
+namespace nebokal {
+
+// The native backend as one type, each member the function above: what extended.h gives the rules
+// as `ext`, checked against ExtendedBackend where the backend is built.
+NEBOKAL_EXTENDED_BACKEND_TYPE(NativeBackend, native_backend);
+
+}  // namespace nebokal

@@ -4,17 +4,22 @@
 //   - a message comes exactly when the entry is rejected, and then every text is "0";
 //   - EOverflow comes only from an entry in AU, light-years or parsecs at the top of the range
 //     (about 8e4923, 1.26e4919 and 3.9e4918 and above), never from kilometres;
-//   - every value is the one MPFR, set up as the 80-bit format, gives for the same product;
+//   - every value is the one MPFR, set up as the 80-bit format, gives for the entry times the
+//     factor, the number the factor stands for rounded once;
 //   - no text shows INF or NAN, and each text is an accepted entry that reads back within half a
 //     unit of its last digit of the value it shows.
 // SPDX-License-Identifier: MIT
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "conversion/distance.h"
 #include "input.h"
 #include "properties.h"
+#include "support/reference.h"
 
 using namespace nebokal;
 using namespace nebokal::fuzzing;
@@ -56,15 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const auto& row = DistanceFactors[static_cast<std::size_t>(call.index)];
+    const std::array<std::optional<testing::X87>, 4> reference =
+        testing::ReferenceDistances(testing::Bits(x.value), call.index);
     for (std::size_t i = 0; i < 4; ++i) {
         const Extended value =
             static_cast<int>(i) == call.index ? x.value : ext::Mul(x.value, row[i]);
-        if (static_cast<int>(i) != call.index) {
-            RequireSameAsReference(value,
-                                   testing::ReferenceOperation(mpfr_mul, testing::Bits(x.value),
-                                                               testing::Bits(row[i])),
-                                   "product");
-        }
+        RequireSameAsReference(value, reference[i], "the value in unit " + std::to_string(i));
         CheckResultText(outcome.texts[i], value, call.separator, kLayoutPrecision);
     }
     return 0;

@@ -14,6 +14,7 @@
 #include "conversion/temperature.h"
 #include "input.h"
 #include "properties.h"
+#include "support/reference.h"
 
 using namespace nebokal;
 using namespace nebokal::fuzzing;
@@ -26,37 +27,15 @@ constexpr int kLayoutPrecision = 6;
 // Entries below this in magnitude (1e4931) never overflow in any scale.
 const testing::X87 kOverflowFloor = testing::HexFloat("0xa.c23c22116cbf8a4p+16377");
 
-// The calculation's steps again in MPFR; nothing where a step overflows.
-std::optional<testing::X87> Step(testing::Operation op, const std::optional<testing::X87>& a,
-                                 int b) {
-    if (!a) {
-        return std::nullopt;
-    }
-    return testing::ReferenceOperation(op, *a, testing::Bits(Extended(b)));
-}
-
+// Each of the four values is the one MPFR gives for the calculation's steps.
 void RequireReferenceValues(Extended x, int index, const std::array<Extended, 4>& values) {
-    const std::optional<testing::X87> in = testing::Bits(x);
-    std::optional<testing::X87> c;
-    switch (index) {
-        case 0:
-            c = Step(mpfr_sub, in, 273);
-            break;
-        case 1:
-            c = in;
-            break;
-        case 2:
-            c = Step(mpfr_div, Step(mpfr_mul, Step(mpfr_sub, in, 32), 5), 9);
-            break;
-        default:
-            c = Step(mpfr_div, Step(mpfr_mul, in, 5), 4);
-            break;
-    }
+    const std::optional<testing::X87> c = testing::ReferenceCelsius(testing::Bits(x), index);
     RequireSameAsReference(values[0], c, "Celsius");
-    RequireSameAsReference(values[1], Step(mpfr_add, c, 273), "Kelvin");
-    RequireSameAsReference(values[2], Step(mpfr_div, Step(mpfr_mul, c, 4), 5), "Reaumur");
-    RequireSameAsReference(values[3], Step(mpfr_add, Step(mpfr_div, Step(mpfr_mul, c, 9), 5), 32),
-                           "Fahrenheit");
+    const std::array<std::optional<testing::X87>, 4> scales = testing::ReferenceScales(*c);
+    const char* const names[] = {"Celsius", "Kelvin", "Reaumur", "Fahrenheit"};
+    for (std::size_t i = 1; i < values.size(); ++i) {
+        RequireSameAsReference(values[i], scales[i], names[i]);
+    }
 }
 
 }  // namespace

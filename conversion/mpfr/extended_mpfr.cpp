@@ -16,6 +16,11 @@
 #include <climits>
 #include <cstdint>
 
+namespace nebokal {
+static_assert(ExtendedBackend<MpfrBackend>,
+              "the MPFR backend lacks an operation or gives it another type");
+}  // namespace nebokal
+
 namespace nebokal::mpfr_backend {
 namespace {
 

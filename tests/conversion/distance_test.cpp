@@ -8,7 +8,7 @@
 #include "support/separator.h"
 #include "support/x87.h"
 #if NEBOKAL_HAVE_MPFR
-#include "support/mpfr80.h"
+#include "support/reference.h"
 #endif
 
 namespace nebokal {
@@ -102,41 +102,20 @@ TEST(CalculateDistance, UnitOutsideRangeIsAProgrammingError) {
     }
 }
 
-// Every stored factor is the extended value nearest to the number it stands for, checked with
-// MPFR at 64-bit precision (all of them are normal, well inside the exponent range).
+// Every stored factor is the extended value nearest to the number it stands for, as MPFR rounds
+// it once to the format (support/reference.h).
 TEST(DistanceFactors, AreTheNearestExtendedValues) {
 #if NEBOKAL_HAVE_MPFR
-    // clang-format off
-    const char* kTable[4][4] = {
-        {nullptr,          "1/149600000", "1/9.46e12",   "1/3.08e13"},
-        {"149600000",      nullptr,       "1/63271.5",   "1/206265"},
-        {"9.46e12",        "63271.5",     nullptr,       "1/3.26"},
-        {"3.08e13",        "206265",      "3.26",        nullptr},
-    };
-    // clang-format on
-    mpfr_t value;
-    mpfr_init2(value, 64);
-    for (std::size_t row = 0; row < 4; ++row) {
-        for (std::size_t col = 0; col < 4; ++col) {
-            const char* cell = kTable[row][col];
-            if (cell == nullptr) {
-                continue;
+    for (int row = 0; row < kDistanceUnitCount; ++row) {
+        for (int column = 0; column < kDistanceUnitCount; ++column) {
+            if (row != column) {
+                SCOPED_TRACE(std::to_string(row) + " to " + std::to_string(column));
+                EXPECT_EQ(testing::Bits(DistanceFactors[static_cast<std::size_t>(row)]
+                                                       [static_cast<std::size_t>(column)]),
+                          testing::ReferenceDistanceFactor(row, column));
             }
-            SCOPED_TRACE(cell);
-            if (cell[0] == '1' && cell[1] == '/') {
-                // 1/N rounded once: read N exactly at high precision, then divide.
-                mpfr_t n;
-                mpfr_init2(n, 512);
-                mpfr_set_str(n, cell + 2, 10, MPFR_RNDN);
-                mpfr_ui_div(value, 1, n, MPFR_RNDN);
-                mpfr_clear(n);
-            } else {
-                mpfr_set_str(value, cell, 10, MPFR_RNDN);
-            }
-            EXPECT_EQ(testing::Bits(DistanceFactors[row][col]), testing::ToX87(value));
         }
     }
-    mpfr_clear(value);
 #else
     GTEST_SKIP() << "left out: needs MPFR, which this platform's build does not have";
 #endif

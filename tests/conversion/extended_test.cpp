@@ -1,5 +1,5 @@
 // The extended value's compile-time ratio and the header's worked examples, on whichever backend
-// the rules are built.
+// the rules are built, and the backend interface refusing a backend that lacks an operation.
 // SPDX-License-Identifier: MIT
 #include "conversion/extended.h"
 
@@ -15,6 +15,32 @@ namespace {
 
 using testing::Bits;
 using testing::HexFloat;
+
+// Each of these is the build's backend with one requirement broken, and is refused at compile time.
+struct DivDeleted : ext {
+    static Extended Div(Extended, Extended) = delete;
+};
+struct LessGivesInt : ext {
+    static int Less(Extended, Extended);
+};
+struct FromPartsOnlyAtRunTime : ext {
+    static Extended FromParts(bool, std::uint64_t, int) { return 0; }
+};
+struct ReadingWithoutOverflow : ext {
+    struct DecimalReading {
+        Extended value;
+    };
+    static DecimalReading ReadDecimal(const char*);
+};
+struct NoDigits : ext {
+    static void SignificantDigits() = delete;
+};
+static_assert(ExtendedBackend<ext>);
+static_assert(!ExtendedBackend<DivDeleted>);
+static_assert(!ExtendedBackend<LessGivesInt>);
+static_assert(!ExtendedBackend<FromPartsOnlyAtRunTime>);
+static_assert(!ExtendedBackend<ReadingWithoutOverflow>);
+static_assert(!ExtendedBackend<NoDigits>);
 
 TEST(Ratio, HeaderExamples) {
     constexpr Extended third = Ratio(1, 3);

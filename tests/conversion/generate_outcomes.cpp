@@ -22,6 +22,7 @@
 #include "support/bridge.h"
 #include "support/mpfr80.h"
 #include "support/random_values.h"
+#include "support/reference.h"
 #include "support/separator.h"
 #include "support/x87.h"
 
@@ -176,13 +177,6 @@ std::vector<Entry> TableRows() {
 
 // --- The check against MPFR -----------------------------------------------------------------
 
-std::optional<X87> Step(Operation op, const std::optional<X87>& a, const X87& b) {
-    return a ? ReferenceOperation(op, *a, b) : std::nullopt;
-}
-std::optional<X87> Step(Operation op, const std::optional<X87>& a, int b) {
-    return Step(op, a, Bits(Extended(b)));
-}
-
 void CheckDigits(const std::string& entry, X87 v) {
     if (IsZeroOrDenormal(v)) {
         return;
@@ -228,40 +222,17 @@ std::string ReferenceLine(const std::string& entry, const std::string& plain, in
         return line + Failed(kNotANumberMessage) + kFieldSeparator + Failed(kNotANumberMessage);
     }
     // Temperature: to Celsius, the bound, the four scales.
-    std::optional<X87> c;
-    switch (index) {
-        case 0:
-            c = Step(mpfr_sub, x, 273);
-            break;
-        case 1:
-            c = x;
-            break;
-        case 2:
-            c = Step(mpfr_div, Step(mpfr_mul, Step(mpfr_sub, x, 32), 5), 9);
-            break;
-        default:
-            c = Step(mpfr_div, Step(mpfr_mul, x, 5), 4);
-            break;
-    }
+    const std::optional<X87> c = ReferenceCelsius(*x, index);
     if (!c) {
         line += "-\t-\t-\t-\tEOverflow: Floating point overflow";
     } else if (ext::Less(Value(*c), kAbsoluteZeroCelsius)) {
         line += Failed(kBelowAbsoluteZeroMessage);
     } else {
-        line += Texts(entry,
-                      {c, Step(mpfr_add, c, 273), Step(mpfr_div, Step(mpfr_mul, c, 4), 5),
-                       Step(mpfr_add, Step(mpfr_div, Step(mpfr_mul, c, 9), 5), 32)},
-                      TemperatureText, separator);
+        line += Texts(entry, ReferenceScales(*c), TemperatureText, separator);
     }
     line += kFieldSeparator;
     // Distance: the entered value and three products.
-    std::array<std::optional<X87>, 4> values;
-    for (std::size_t shown = 0; shown < 4; ++shown) {
-        values[shown] =
-            static_cast<int>(shown) == index
-                ? x
-                : Step(mpfr_mul, x, Bits(DistanceFactors[static_cast<std::size_t>(index)][shown]));
-    }
+    const std::array<std::optional<X87>, 4> values = ReferenceDistances(*x, index);
     line += Texts(entry, values, DistanceText, separator);
     return line;
 }

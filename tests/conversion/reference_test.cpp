@@ -1,5 +1,6 @@
-// Seeded random comparison of entry reading and of the 18 significant digits with MPFR, set up
-// as the 80-bit format (tests/support/mpfr80.h), on whichever backend the rules are built.
+// Seeded random comparison of entry reading, of the 18 significant digits and of every step of
+// the temperature calculation with MPFR, set up as the 80-bit format (tests/support/mpfr80.h,
+// reference.h), on whichever backend the rules are built.
 //
 // The number of cases is NEBOKAL_RANDOM_CASES per test (raised by the NEBOKAL_LONG_SWEEPS build
 // option, lowered under emulators). A failure prints the seed and the case. Where the build has
@@ -8,16 +9,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <random>
 #include <string>
 
 #include "conversion/digits.h"
 #include "conversion/entry.h"
+#include "conversion/temperature.h"
 #include "support/bridge.h"
 #include "support/random_values.h"
 #include "support/x87.h"
 #if NEBOKAL_HAVE_MPFR
 #include "support/mpfr80.h"
+#include "support/reference.h"
 #endif
 
 namespace nebokal {
@@ -112,11 +117,65 @@ TEST(Reference, EighteenDigitsMatchMpfr) {
     }
 }
 
+// A value where people's entries live, between about 0.001 and 1e9, of either sign.
+X87 EverydayBits(std::mt19937_64& rng) {
+    const auto exponent = static_cast<std::uint16_t>(testing::kBias - 10 + rng() % 40);
+    return {rng() | testing::kIntegerBit,
+            static_cast<std::uint16_t>(exponent | (rng() % 2 ? testing::kSignBit : 0))};
+}
+
+// The values of a calculation, or nothing where it overflowed.
+template <typename Calculate>
+auto Try(Calculate calculate) -> std::optional<decltype(calculate())> {
+    try {
+        return calculate();
+    } catch (const EOverflow&) {
+        return std::nullopt;
+    }
+}
+
+// Every value of the temperature calculation is MPFR's, and it overflows exactly where one of
+// MPFR's steps leaves the range.
+void ExpectSameTemperature(X87 x, int scale) {
+    const std::optional<X87> celsius = testing::ReferenceCelsius(x, scale);
+    const std::optional<Extended> ours =
+        Try([&] { return TempToCelsius(testing::Value(x), scale); });
+    ASSERT_EQ(ours.has_value(), celsius.has_value())
+        << "seed " << kSeed << " " << x << " scale " << scale;
+    if (!celsius) {
+        return;
+    }
+    ASSERT_EQ(Bits(*ours), *celsius) << "seed " << kSeed << " " << x << " scale " << scale;
+    const std::array<std::optional<X87>, 4> reference = testing::ReferenceScales(*celsius);
+    const auto scales = Try([&] { return CelsiusToScales(*ours); });
+    const bool overflows = std::any_of(reference.begin(), reference.end(),
+                                       [](const std::optional<X87>& v) { return !v; });
+    ASSERT_EQ(!scales, overflows) << "seed " << kSeed << " " << x << " scale " << scale;
+    for (std::size_t i = 0; scales && i < scales->size(); ++i) {
+        ASSERT_EQ(Bits((*scales)[i]), *reference[i])
+            << "seed " << kSeed << " " << x << " scale " << scale << " result " << i;
+    }
+}
+
+TEST(Reference, TemperatureStepsMatchMpfr) {
+    std::mt19937_64 rng(kSeed + 3);
+    for (long i = 0; i < kCases; ++i) {
+        const X87 x = i % 2 ? RandomBits(rng) : EverydayBits(rng);
+        ASSERT_NO_FATAL_FAILURE(ExpectSameTemperature(x, static_cast<int>(rng() % 4)));
+    }
+    for (int scale = 0; scale < 4; ++scale) {
+        for (const X87 x : {testing::kMaxFinite, Negated(testing::kMaxFinite), testing::kZero,
+                            testing::kNegativeZero, testing::kTrueMin}) {
+            ASSERT_NO_FATAL_FAILURE(ExpectSameTemperature(x, scale));
+        }
+    }
+}
+
 #else
 
 TEST(Reference, LeftOutWithoutMpfr) {
-    GTEST_SKIP() << "left out: the comparisons of reading and digits with MPFR need MPFR, which "
-                    "this platform's build does not have";
+    GTEST_SKIP() << "left out: the comparisons of reading, digits and temperatures with MPFR "
+                    "need MPFR, which this platform's build does not have";
 }
 
 #endif
