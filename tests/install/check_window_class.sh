@@ -5,6 +5,10 @@
 # Usage: check_window_class.sh PROGRAM DESKTOP_ENTRY
 # SPDX-License-Identifier: MIT
 set -euo pipefail
+# shellcheck source=../../scripts/lib.sh
+source "$(dirname "$0")/../../scripts/lib.sh"
+usage="check_window_class.sh PROGRAM DESKTOP_ENTRY"
+arguments 2 2 "$@"
 program=$1 entry=$2
 if [[ -z ${NEBOKAL_IN_XVFB:-} ]]; then
     exec env NEBOKAL_IN_XVFB=1 xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" \
