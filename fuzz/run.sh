@@ -8,7 +8,12 @@
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=../scripts/lib.sh
+source scripts/lib.sh
+usage="fuzz/run.sh [SECONDS_PER_TARGET]"
+arguments 0 1 "$@"
 seconds=${1:-20}
+whole_number SECONDS_PER_TARGET "$seconds"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 # The lines of a target's output shown here.

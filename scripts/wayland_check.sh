@@ -9,6 +9,10 @@
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=lib.sh
+source scripts/lib.sh
+usage="scripts/wayland_check.sh [SESSION_TESTS] [OUTDIR]"
+arguments 0 2 "$@"
 tests=$(realpath "${1:-build/tests/sessions/session_tests}")
 out=${2:-screenshots}
 mkdir -p "$out"
@@ -55,7 +59,7 @@ if [[ $app_ids != 'set_app_id("rs.nebokal.Nebokal") ' ]]; then
     echo "the windows' app id is not the desktop entry's name, rs.nebokal.Nebokal" >&2
     status=1
 fi
-shot=$(ls "$work"/shots/*.png 2>/dev/null | head -n1 || true)
+shot=$(find "$work/shots" -name '*.png' -print -quit)
 if [[ -n $shot ]]; then
     mv "$shot" "$out/wayland.png"
     echo "screenshot: $out/wayland.png"

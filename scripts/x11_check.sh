@@ -9,6 +9,10 @@
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=lib.sh
+source scripts/lib.sh
+usage="scripts/x11_check.sh [SESSION_TESTS] [OUTDIR]"
+arguments 0 2 "$@"
 tests=$(realpath "${1:-build/tests/sessions/session_tests}")
 out=${2:-screenshots/x11}
 mkdir -p "$out"
