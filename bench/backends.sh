@@ -4,7 +4,7 @@
 #   - time: the benchmarks of both run in alternation, so that the machine's drift falls on both
 #     alike; medians over all rounds;
 #   - instructions per call, counted by callgrind, which do not depend on the machine's load.
-# Usage: bench/backends.sh [ROUNDS]      (needs valgrind)
+# Usage: bench/backends.sh [ROUNDS]      (default 7; run as root for packages)
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,6 +14,8 @@ usage="bench/backends.sh [ROUNDS]"
 arguments 0 1 "$@"
 rounds=${1:-7}
 whole_number ROUNDS "$rounds"
+bash scripts/deps.sh build
+install_missing libbenchmark-dev libmpfr-dev valgrind
 # Each backend in its own preset's folder, build-bench-native/ and build-bench-mpfr/; the runs'
 # results go to build-bench-backends/.
 out=build-bench-backends

@@ -6,7 +6,9 @@
 #   2. peak memory (VmHWM) of the same runs, against the same bare program;
 #   3. one calculation: the Enter key in the temperature window until its four labels are
 #      repainted, in the running windows on the same X server;
-#   4. the core's calculations against four std::to_chars calls (Google Benchmark).
+#   4. the core's calculations against four std::to_chars calls, in time (Google Benchmark) and
+#      in instructions (callgrind).
+# Builds into build-bench/ (the "bench" preset); the screen is tests/support/screen.sh's.
 # Usage: bench/perf.sh [ROUNDS]      (default 21; prints a summary; run as root for packages)
 # SPDX-License-Identifier: MIT
 set -euo pipefail
