@@ -4,7 +4,7 @@
 # SPDX-License-Identifier: MIT
 
 # The folder of these scripts.
-scripts_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+scripts_dir=$(realpath "$(dirname "${BASH_SOURCE[0]}")")
 
 # Seconds since 1970, and the time since such a moment as "N s", for the scripts' time reports.
 seconds() { date +%s; }
