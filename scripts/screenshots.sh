@@ -42,7 +42,16 @@ screen=800x600
 ((scale > 1)) && screen=1280x1024
 
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; stop_screen; rm -rf "$work"' EXIT
+# The program ends before its screen, so that it never sees the X server go.
+finish() {
+    if [[ -n ${program:-} ]]; then
+        kill "$program" 2>/dev/null || true
+        wait "$program" 2>/dev/null || true
+    fi
+    stop_screen
+    rm -rf "$work"
+}
+trap finish EXIT
 start_screen "$work/screen" "$screen"
 
 export QT_SCALE_FACTOR=$scale
@@ -54,6 +63,7 @@ if ((dark)); then
     export XDG_CONFIG_HOME=$config QT_QPA_PLATFORMTHEME=qt6ct QT_STYLE_OVERRIDE=Fusion
 fi
 LANG=C.UTF-8 ./build/nebokal &
+program=$!
 main=$(xdotool search --sync --onlyvisible --name '^Nebokal$' | head -n1)
 sleep 0.5
 
