@@ -18,6 +18,12 @@ start_session() {  # screenshot folder
     mkdir -p "$out"
     wine_prefix
     export WINEPREFIX=$NEBOKAL_WINEPREFIX WINEDEBUG=-all
+    # A new prefix is set up before the checks: Wine reports setting it up on the output of the
+    # first program it runs there.
+    if [[ ! -f $WINEPREFIX/system.reg ]]; then
+        wineboot --init >"$out/wineboot.log" 2>&1
+        wineserver -w
+    fi
     trap stop_session EXIT
     start_screen "$out"
 }
