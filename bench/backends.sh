@@ -11,9 +11,7 @@ cd "$(dirname "$0")/.."
 # shellcheck source=../scripts/lib.sh
 source scripts/lib.sh
 usage="bench/backends.sh [ROUNDS]"
-arguments 0 1 "$@"
-rounds=${1:-7}
-whole_number ROUNDS "$rounds"
+rounds=$(number_argument ROUNDS 7 "$@")
 bash scripts/deps.sh build
 install_missing libbenchmark-dev libmpfr-dev valgrind
 # Each backend in its own preset's folder, build-bench-native/ and build-bench-mpfr/; the runs'

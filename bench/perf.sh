@@ -18,9 +18,7 @@ source scripts/lib.sh
 # shellcheck source=../tests/support/screen.sh
 source tests/support/screen.sh
 usage="bench/perf.sh [ROUNDS]"
-arguments 0 1 "$@"
-rounds=${1:-21}
-whole_number ROUNDS "$rounds"
+rounds=$(number_argument ROUNDS 21 "$@")
 bash scripts/deps.sh test
 bash scripts/deps.sh perf
 build="build-bench"

@@ -11,9 +11,7 @@ cd "$(dirname "$0")/.."
 # shellcheck source=../scripts/lib.sh
 source scripts/lib.sh
 usage="fuzz/run.sh [SECONDS_PER_TARGET]"
-arguments 0 1 "$@"
-seconds=${1:-20}
-whole_number SECONDS_PER_TARGET "$seconds"
+seconds=$(number_argument SECONDS_PER_TARGET 20 "$@")
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 # The lines of a target's output shown here.

@@ -33,6 +33,30 @@ arguments() {
 whole_number() {
     [[ $2 =~ ^[1-9][0-9]{0,5}$ ]] || usage_error "$1 must be a whole number from 1 to 999999, not '$2'"
 }
+# Usage: value=$(number_argument NAME DEFAULT "$@"), for a script whose one optional argument is a
+# whole number: prints it, or DEFAULT without one; usage_error (which ends the caller, under
+# set -e) for anything else.
+number_argument() {
+    local name=$1 default=$2
+    shift 2
+    arguments 0 1 "$@"
+    whole_number "$name" "${1:-$default}"
+    echo "${1:-$default}"
+}
+# Usage: session_arguments DEFAULT_OUTDIR "$@", for the checks in a real desktop session whose
+# arguments are [SESSION_TESTS] [OUTDIR] (scripts/x11_check.sh, scripts/wayland_check.sh). Sets
+# tests to the session tests' program (default build/tests/sessions/session_tests, from
+# scripts/test.sh) and out to the folder for their logs and pictures, made; both absolute.
+# shellcheck disable=SC2034 # tests and out are the caller's
+session_arguments() {
+    local default_out=$1
+    shift
+    arguments 0 2 "$@"
+    tests=$(realpath "${1:-build/tests/sessions/session_tests}")
+    out=${2:-$default_out}
+    mkdir -p "$out"
+    out=$(realpath "$out")
+}
 
 # The user's cache folder for what the scripts make once and reuse (GoogleTest and libraries built
 # for other platforms, the Wine prefix).

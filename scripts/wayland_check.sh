@@ -12,11 +12,7 @@ cd "$(dirname "$0")/.."
 # shellcheck source=lib.sh
 source scripts/lib.sh
 usage="scripts/wayland_check.sh [SESSION_TESTS] [OUTDIR]"
-arguments 0 2 "$@"
-tests=$(realpath "${1:-build/tests/sessions/session_tests}")
-out=${2:-screenshots}
-mkdir -p "$out"
-out=$(realpath "$out")
+session_arguments screenshots "$@"
 
 work=$(mktemp -d)
 mkdir -m 0700 "$work/runtime" "$work/shots"
