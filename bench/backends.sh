@@ -4,11 +4,16 @@
 #   - time: the benchmarks of both run in alternation, so that the machine's drift falls on both
 #     alike; medians over all rounds;
 #   - instructions per call, counted by callgrind, which do not depend on the machine's load.
-# Usage: bench/backends.sh [ROUNDS]      (needs valgrind)
+# Usage: bench/backends.sh [ROUNDS]      (default 7; run as root for packages)
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "$0")/.."
-rounds=${1:-7}
+# shellcheck source=../scripts/lib.sh
+source scripts/lib.sh
+usage="bench/backends.sh [ROUNDS]"
+rounds=$(number_argument ROUNDS 7 "$@")
+bash scripts/deps.sh build
+install_missing libbenchmark-dev libmpfr-dev valgrind
 # Each backend in its own preset's folder, build-bench-native/ and build-bench-mpfr/; the runs'
 # results go to build-bench-backends/.
 out=build-bench-backends
@@ -26,17 +31,13 @@ for round in $(seq "$rounds"); do
 done
 python3 bench/backends.py "$out"
 
-instructions() {  # backend kind count
-    valgrind --tool=callgrind --callgrind-out-file=/dev/null "build-bench-$1/bench/conversion_calls" "$2" "$3" 2>&1 |
-        sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
-}
 calls=2000
 echo
 printf '%-12s %14s %14s %12s\n' "per call" "native instr" "mpfr instr" "mpfr/native"
 for kind in temperature distance read step text; do
     declare -A per
     for backend in native mpfr; do
-        per[$backend]=$(( ($(instructions $backend $kind $calls) - $(instructions $backend $kind 0)) / calls ))
+        per[$backend]=$(instructions_per_call "build-bench-$backend/bench/conversion_calls" "$kind" "$calls")
     done
     printf '%-12s %14d %14d %11.2fx\n' "$kind" "${per[native]}" "${per[mpfr]}" \
         "$(awk "BEGIN { print ${per[mpfr]} / ${per[native]} }")"

@@ -6,28 +6,32 @@
 #   2. peak memory (VmHWM) of the same runs, against the same bare program;
 #   3. one calculation: the Enter key in the temperature window until its four labels are
 #      repainted, in the running windows on the same X server;
-#   4. the core's calculations against four std::to_chars calls (Google Benchmark).
+#   4. the core's calculations against four std::to_chars calls, in time (Google Benchmark) and
+#      in instructions (callgrind).
+# Builds into build-bench/ (the "bench" preset); the screen is tests/support/screen.sh's.
 # Usage: bench/perf.sh [ROUNDS]      (default 21; prints a summary; run as root for packages)
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "$0")/.."
-rounds=${1:-21}
+# shellcheck source=../scripts/lib.sh
+source scripts/lib.sh
+# shellcheck source=../tests/support/screen.sh
+source tests/support/screen.sh
+usage="bench/perf.sh [ROUNDS]"
+rounds=$(number_argument ROUNDS 21 "$@")
 bash scripts/deps.sh test
 bash scripts/deps.sh perf
-build=build-bench
+build="build-bench"
 cmake --preset bench >/dev/null
 cmake --build --preset bench >/dev/null
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; stop_screen; rm -rf "$work"' EXIT
 mkdir -m 0700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb LANG=C.UTF-8
 
-display=:${NEBOKAL_SCREEN:-96}
-Xvfb "$display" -screen 0 1024x768x24 -br -nolisten tcp &
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox &
-sleep 1
+# A black root window (-br): an unpainted window shows it, a painted one its face colour
+# (bench/startup_probe.cpp).
+start_screen "$work/screen" 1024x768 -br
 
 probe() {  # title program [args] -> "ms kib"
     "$build/bench/startup_probe" "$@"
@@ -75,12 +79,8 @@ PY
 python3 bench/ratios.py "$work"/core1.json "$work"/core2.json "$work"/core3.json
 
 # The same core ratios in instructions, counted by callgrind: free of the machine's noise.
-instructions() {  # kind count
-    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$build/bench/conversion_calls" "$1" "$2" 2>&1 |
-        sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
-}
-per_call() {
-    echo $(( ($(instructions "$1" 2000) - $(instructions "$1" 0)) / 2000 ))
+per_call() {  # kind
+    instructions_per_call "$build/bench/conversion_calls" "$1" 2000
 }
 floor=$(per_call floor)
 for kind in temperature distance; do

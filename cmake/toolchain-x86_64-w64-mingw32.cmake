@@ -1,7 +1,8 @@
 # Cross build for Windows x86-64 with mingw-w64 (g++-mingw-w64-x86-64-posix), run under Wine.
 # Programs are linked statically, so Wine needs none of the compiler's runtime DLLs. Wine keeps
-# its prefix in NEBOKAL_WINEPREFIX (default: ~/.cache/nebokal/wine), outside the clone and the
-# build tree, and stays quiet (WINEDEBUG=-all). scripts/cross.sh windows does all of it.
+# its prefix in NEBOKAL_WINEPREFIX, outside the clone and the build tree, and stays quiet
+# (WINEDEBUG=-all). scripts/cross.sh windows does all of it; the scripts export the prefix first
+# (wine_prefix in scripts/lib.sh, which holds its default).
 # SPDX-License-Identifier: MIT
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
@@ -23,6 +24,8 @@ endif()
 if(DEFINED ENV{NEBOKAL_WINEPREFIX})
   set(wineprefix $ENV{NEBOKAL_WINEPREFIX})
 else()
+  # Only for cmake run by hand: the scripts' default where XDG_CACHE_HOME is not set. It must name
+  # the same folder as wine_prefix in scripts/lib.sh.
   set(wineprefix $ENV{HOME}/.cache/nebokal/wine)
 endif()
 set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all WINEPREFIX=${wineprefix} wine)

@@ -8,7 +8,10 @@
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:-20}
+# shellcheck source=../scripts/lib.sh
+source scripts/lib.sh
+usage="fuzz/run.sh [SECONDS_PER_TARGET]"
+seconds=$(number_argument SECONDS_PER_TARGET 20 "$@")
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 # The lines of a target's output shown here.

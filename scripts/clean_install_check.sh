@@ -7,16 +7,21 @@
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=${1:-/tmp/nebokal-clean-root}
+# shellcheck source=lib.sh
+source scripts/lib.sh
+usage="scripts/clean_install_check.sh [ROOT_DIR]"
+arguments 0 1 "$@"
+target=${1:-/tmp/nebokal-clean-root}
 deb=$(ls build/tests/install/deb/out/nebokal_*_amd64.deb)
 export DEBIAN_FRONTEND=noninteractive
-command -v debootstrap >/dev/null || apt-get install -y -qq debootstrap >/dev/null
-[[ -d "$root/usr" ]] || debootstrap --variant=minbase bookworm "$root" http://deb.debian.org/debian >/dev/null
-cp "$deb" "$root/tmp/nebokal.deb"
-cp /etc/resolv.conf "$root/etc/"
-mount --bind /proc "$root/proc"
-trap 'umount "$root/proc"' EXIT
-chroot "$root" bash -euo pipefail -c '
+install_missing debootstrap
+[[ -d "$target/usr" ]] || debootstrap --variant=minbase bookworm "$target" http://deb.debian.org/debian >/dev/null
+cp "$deb" "$target/tmp/nebokal.deb"
+cp /etc/resolv.conf "$target/etc/"
+mount --bind /proc "$target/proc"
+trap 'umount "$target/proc"' EXIT
+# shellcheck disable=SC2016 # expanded by the shell inside the root
+chroot "$target" bash -euo pipefail -c '
 apt-get update -qq
 apt-get install -y -qq /tmp/nebokal.deb python3-gi gir1.2-glib-2.0 >/dev/null
 python3 -c "

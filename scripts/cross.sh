@@ -11,8 +11,9 @@
 #                              fetched and unpacked into the user's cache without touching the
 #                              machine's package state, GoogleTest is built from Debian's sources
 #   scripts/cross.sh windows   Windows x86-64 (mingw-w64 g++, native x87 backend, under Wine):
-#                              the core and its tests (no MPFR for Windows, so the MPFR
-#                              comparisons are left out; scripts/windows.sh makes the windows)
+#                              the core and its tests (Debian has no MPFR for mingw-w64, so the
+#                              MPFR comparisons are left out); scripts/windows.sh makes the whole
+#                              program, its windows and their tests on a static Qt
 # Installs every package it needs (as root), builds into build-<platform>/ and prints the times;
 # fails when a test is skipped that tests/skips/<platform>.txt does not list.
 # NEBOKAL_CROSS_CASES sets the random cases per comparison (default 100000, as natively).
@@ -22,11 +23,14 @@ cd "$(dirname "$0")/.."
 root=$PWD
 # shellcheck source=lib.sh
 source scripts/lib.sh
-usage="usage: scripts/cross.sh aarch64|i386|armhf|armel|ppc64el|s390x|mips64el|windows"
-(($# == 1)) || { echo "$usage" >&2; exit 2; }
+usage="scripts/cross.sh aarch64|i386|armhf|armel|ppc64el|s390x|mips64el|windows"
+arguments 1 1 "$@"
 platform=$1
+case $platform in
+    aarch64 | i386 | armhf | armel | ppc64el | s390x | mips64el | windows) ;;
+    *) usage_error ;;
+esac
 cases=${NEBOKAL_CROSS_CASES:-100000}
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/nebokal
 # shellcheck source=mingw_tests.sh
 source scripts/mingw_tests.sh
 
@@ -34,7 +38,7 @@ source scripts/mingw_tests.sh
 # version). apt works on a state of its own in the cache: the machine's architectures, lists and
 # packages stay as they were.
 fetch_target_libraries() {
-    local arch=$1 libs=$2 state=$cache/apt-$1
+    local arch=$1 libs=$2 state=$user_cache/apt-$1
     private_apt "$state" "$arch"
     local versions
     versions=$(apt-cache "${apt_state[@]}" show --no-all-versions libmpfr-dev libgmp-dev |
@@ -76,7 +80,7 @@ case "$platform" in
         triple=${triples[$platform]}
         install_missing "g++-$triple" qemu-user-static googletest dpkg-dev
         toolchain=cmake/toolchain-$triple.cmake
-        target_root=$cache/target-$platform
+        target_root=$user_cache/target-$platform
         fetch_target_libraries "$platform" "$target_root"
         build_target_gtest "$PWD/$toolchain" "$platform" -DNEBOKAL_TARGET_ROOT="$target_root"
         extra=(-DNEBOKAL_TARGET_ROOT="$target_root" -DGTest_DIR="$target_gtest_dir")
@@ -86,10 +90,6 @@ case "$platform" in
         toolchain=cmake/toolchain-x86_64-w64-mingw32.cmake
         prepare_mingw_tests "$PWD/$toolchain"
         extra=(-DGTest_DIR="$mingw_gtest_dir")
-        ;;
-    *)
-        echo "$usage" >&2
-        exit 2
         ;;
 esac
 echo "== packages ready: $(elapsed "$start")"
@@ -104,7 +104,7 @@ echo "== build ($platform): $(elapsed "$configured")"
 if [[ $platform == s390x ]]; then
     # The machine's compiled locales are little-endian files, which a big-endian C library cannot
     # read: the locale test's decimal-comma locale is compiled again for s390x.
-    locales=$cache/locales-s390x
+    locales=$user_cache/locales-s390x
     if [[ ! -d $locales/de_DE.UTF-8 ]]; then
         mkdir -p "$locales"
         localedef --big-endian --no-archive -i de_DE -f UTF-8 "$locales/de_DE.UTF-8"

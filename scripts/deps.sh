@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Nebokal builds, runs and tests with, when any is missing.
 # Usage: scripts/deps.sh [build|test|perf|screenshots|locale]
-#        scripts/deps.sh packages NAME...   (just these, for the cross-build scripts)
+#        scripts/deps.sh packages NAME...   (just these, for the other scripts: install_missing
+#        in scripts/lib.sh)
 #        (test adds what the tests and benchmarks need, perf what bench/perf.sh needs, screenshots
 #        what scripts/screenshots.sh needs, locale only the de_DE.UTF-8 locale the core's
 #        locale test uses, for the cross builds)
 # SPDX-License-Identifier: MIT
 set -euo pipefail
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
+usage="scripts/deps.sh [build|test|perf|screenshots|locale] | packages NAME..."
+[[ ${1:-} == packages ]] || arguments 0 1 "$@"
 
 case "${1:-build}" in
     packages)
@@ -39,10 +44,7 @@ case "${1:-build}" in
         packages=(locales)
         ;;
     build) ;;
-    *)
-        echo "usage: scripts/deps.sh [build|test|perf|screenshots|locale] | packages NAME..." >&2
-        exit 2
-        ;;
+    *) usage_error ;;
 esac
 
 missing=()

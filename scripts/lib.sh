@@ -1,13 +1,93 @@
-# Helpers the project's scripts share; sourced, never run. Each script sets `root` to the top of
-# the repository before sourcing it.
+# shellcheck shell=bash
+# Helpers the project's scripts share; sourced, never run. It finds its own folder, so a script
+# may source it from anywhere in the repository.
 # SPDX-License-Identifier: MIT
+
+# The folder of these scripts.
+scripts_dir=$(realpath "$(dirname "${BASH_SOURCE[0]}")")
 
 # Seconds since 1970, and the time since such a moment as "N s", for the scripts' time reports.
 seconds() { date +%s; }
 elapsed() { echo "$(($(seconds) - $1)) s"; }
 
 # Installs the named Debian packages where they are missing (as root).
-install_missing() { bash "$root/scripts/deps.sh" packages "$@"; }
+install_missing() { bash "$scripts_dir/deps.sh" packages "$@"; }
+
+# A script's answer to arguments it does not take: what was wrong, when given, and the usage line
+# (the caller's $usage) on standard error, and exit status 2.
+# shellcheck disable=SC2154 # $usage is the caller's
+usage_error() {
+    if (($#)); then
+        echo "$1" >&2
+    fi
+    echo "usage: $usage" >&2
+    exit 2
+}
+# Usage: arguments MIN MAX "$@". Calls usage_error unless MIN to MAX arguments follow.
+arguments() {
+    local min=$1 max=$2
+    shift 2
+    (($# >= min && $# <= max)) || usage_error
+}
+# Usage: whole_number NAME VALUE. Calls usage_error unless VALUE is a whole number from 1 to 999999.
+whole_number() {
+    [[ $2 =~ ^[1-9][0-9]{0,5}$ ]] || usage_error "$1 must be a whole number from 1 to 999999, not '$2'"
+}
+# Usage: value=$(number_argument NAME DEFAULT "$@"), for a script whose one optional argument is a
+# whole number: prints it, or DEFAULT without one; usage_error (which ends the caller, under
+# set -e) for anything else.
+number_argument() {
+    local name=$1 default=$2
+    shift 2
+    arguments 0 1 "$@"
+    whole_number "$name" "${1:-$default}"
+    echo "${1:-$default}"
+}
+# Usage: session_arguments DEFAULT_OUTDIR "$@", for the checks in a real desktop session whose
+# arguments are [SESSION_TESTS] [OUTDIR] (scripts/x11_check.sh, scripts/wayland_check.sh). Sets
+# tests to the session tests' program (default build/tests/sessions/session_tests, from
+# scripts/test.sh) and out to the folder for their logs and pictures, made; both absolute.
+# shellcheck disable=SC2034 # tests and out are the caller's
+session_arguments() {
+    local default_out=$1
+    shift
+    arguments 0 2 "$@"
+    tests=$(realpath "${1:-build/tests/sessions/session_tests}")
+    out=${2:-$default_out}
+    mkdir -p "$out"
+    out=$(realpath "$out")
+}
+
+# The user's cache folder for what the scripts make once and reuse (GoogleTest and libraries built
+# for other platforms, the Wine prefix).
+user_cache=${XDG_CACHE_HOME:-${HOME:-~}/.cache}/nebokal
+
+# Usage: wine_prefix. Exports NEBOKAL_WINEPREFIX, the Wine prefix the checks under Wine and the
+# mingw-w64 toolchain file (cmake/toolchain-x86_64-w64-mingw32.cmake) use, and makes the folder:
+# $user_cache/wine unless the caller named one. The toolchain file, read by cmake alone, falls back
+# on ~/.cache/nebokal/wine, the same folder where XDG_CACHE_HOME is not set; the scripts always
+# export it before cmake or Wine run.
+wine_prefix() {
+    export NEBOKAL_WINEPREFIX=${NEBOKAL_WINEPREFIX:-$user_cache/wine}
+    mkdir -p "$NEBOKAL_WINEPREFIX"
+}
+
+# Usage: instructions_per_call PROGRAM KIND CALLS. Runs PROGRAM KIND CALLS and PROGRAM KIND 0
+# (bench/calls.cpp) under callgrind and prints the instructions of one call: the difference of
+# their counts divided by CALLS, whatever else the machine does meanwhile.
+instructions_per_call() {
+    local program=$1 kind=$2 calls=$3 n count counts=()
+    for n in "$calls" 0; do
+        count=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null "$program" "$kind" "$n" 2>&1 |
+            sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
+        if [[ -z $count ]]; then
+            echo "callgrind counted nothing for $program $kind $n" >&2
+            return 1
+        fi
+        counts+=("$count")
+    done
+    echo $(((counts[0] - counts[1]) / calls))
+}
 
 # Usage: private_apt STATE_DIR [ARCH] [deb-src]. Sets the array apt_state to apt options for a
 # package state of its own in STATE_DIR: the machine's Debian archive entries (as deb-src entries

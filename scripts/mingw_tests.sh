@@ -1,6 +1,8 @@
+# shellcheck shell=bash disable=SC2034,SC2154 # uses lib.sh's names; its caller uses the ones it sets
 # What tests built with a cross compiler need, made once into the user's cache: GoogleTest built
 # from Debian's sources with the target's toolchain, and for mingw-w64 a Wine prefix of its own.
-# Sourced by scripts/cross.sh and scripts/windows.sh; installs no packages (they do).
+# Sourced by scripts/cross.sh and scripts/windows.sh after scripts/lib.sh; installs no packages
+# (they do).
 # SPDX-License-Identifier: MIT
 
 # Usage: build_target_gtest TOOLCHAIN_FILE (absolute) NAME [CMAKE_OPTION...]. Sets
@@ -8,25 +10,22 @@
 build_target_gtest() {
     local toolchain=$1 name=$2
     shift 2
-    local cache=${XDG_CACHE_HOME:-$HOME/.cache}/nebokal
-    local gtest=$cache/googletest-$name
+    local gtest=$user_cache/googletest-$name
     if [[ ! -f $gtest/lib/cmake/GTest/GTestConfig.cmake ]]; then
-        cmake -S /usr/src/googletest -B "$cache/googletest-$name-build" -G Ninja \
+        cmake -S /usr/src/googletest -B "$user_cache/googletest-$name-build" -G Ninja \
             -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
             -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX="$gtest" "$@" >/dev/null
-        cmake --build "$cache/googletest-$name-build" -j2 >/dev/null
-        cmake --install "$cache/googletest-$name-build" >/dev/null
-        rm -rf "$cache/googletest-$name-build"
+        cmake --build "$user_cache/googletest-$name-build" -j2 >/dev/null
+        cmake --install "$user_cache/googletest-$name-build" >/dev/null
+        rm -rf "$user_cache/googletest-$name-build"
     fi
     target_gtest_dir=$gtest/lib/cmake/GTest
 }
 
-# Usage: prepare_mingw_tests TOOLCHAIN_FILE (absolute). Exports NEBOKAL_WINEPREFIX (the toolchain
-# file runs Wine with it) and sets mingw_gtest_dir, the folder to pass as GTest_DIR.
+# Usage: prepare_mingw_tests TOOLCHAIN_FILE (absolute). Exports NEBOKAL_WINEPREFIX (wine_prefix;
+# the toolchain file runs Wine with it) and sets mingw_gtest_dir, the folder to pass as GTest_DIR.
 prepare_mingw_tests() {
-    local cache=${XDG_CACHE_HOME:-$HOME/.cache}/nebokal
-    export NEBOKAL_WINEPREFIX=${NEBOKAL_WINEPREFIX:-$cache/wine}
-    mkdir -p "$NEBOKAL_WINEPREFIX"
+    wine_prefix
     build_target_gtest "$1" mingw
     mingw_gtest_dir=$target_gtest_dir
 }

@@ -17,6 +17,8 @@ cd "$(dirname "$0")/.."
 root=$PWD
 # shellcheck source=lib.sh
 source "$root/scripts/lib.sh"
+usage="scripts/reproducible.sh [COMMIT]"
+arguments 0 1 "$@"
 start=$(seconds)
 
 commit=$(git rev-parse --verify "${1:-HEAD}^{commit}")

@@ -7,42 +7,63 @@
 # Usage: scripts/screenshots.sh [--scale N] [--dark] [OUTDIR]
 #   --scale N  Qt's scale factor (QT_SCALE_FACTOR), on a 1280x1024 screen; default 1 on 800x600
 #   --dark     Fusion style with qt6ct's "darker" colour scheme, as a dark desktop has it
-# (needs build/nebokal, from scripts/run.sh or scripts/test.sh)
+#   OUTDIR     where the pictures go; default screenshots/
+# (needs build/nebokal, from scripts/run.sh or scripts/test.sh; the screen is
+# tests/support/screen.sh's)
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=lib.sh
+source scripts/lib.sh
+# shellcheck source=../tests/support/screen.sh
+source tests/support/screen.sh
+usage="scripts/screenshots.sh [--scale N] [--dark] [OUTDIR]"
 scale=1
 dark=0
+outs=()
 while (($#)); do
     case $1 in
-        --scale) scale=$2; shift 2 ;;
+        --scale)
+            (($# >= 2)) || usage_error "--scale needs a number"
+            whole_number "--scale" "$2"
+            scale=$2
+            shift 2
+            ;;
         --dark) dark=1; shift ;;
-        *) break ;;
+        -*) usage_error "unknown option: $1" ;;
+        *) outs+=("$1"); shift ;;
     esac
 done
+((${#outs[@]} <= 1)) || usage_error "one OUTDIR at most"
+out=${outs[0]:-screenshots}
 bash scripts/deps.sh screenshots
-out=${1:-screenshots}
 mkdir -p "$out"
-display=:${NEBOKAL_SCREEN:-97}
 screen=800x600
 ((scale > 1)) && screen=1280x1024
 
-Xvfb "$display" -screen 0 "${screen}x24" -nolisten tcp &
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "${config:-}"' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox &
-sleep 0.5
+work=$(mktemp -d)
+# The program ends before its screen, so that it never sees the X server go.
+finish() {
+    if [[ -n ${program:-} ]]; then
+        kill "$program" 2>/dev/null || true
+        wait "$program" 2>/dev/null || true
+    fi
+    stop_screen
+    rm -rf "$work"
+}
+trap finish EXIT
+start_screen "$work/screen" "$screen"
 
 export QT_SCALE_FACTOR=$scale
 if ((dark)); then
-    config=$(mktemp -d)
+    config=$work/config
     mkdir -p "$config/qt6ct"
     printf '[Appearance]\ncustom_palette=true\ncolor_scheme_path=%s\nstyle=Fusion\n' \
         /usr/share/qt6ct/colors/darker.conf >"$config/qt6ct/qt6ct.conf"
     export XDG_CONFIG_HOME=$config QT_QPA_PLATFORMTHEME=qt6ct QT_STYLE_OVERRIDE=Fusion
 fi
 LANG=C.UTF-8 ./build/nebokal &
+program=$!
 main=$(xdotool search --sync --onlyvisible --name '^Nebokal$' | head -n1)
 sleep 0.5
 

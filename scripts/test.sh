@@ -5,7 +5,10 @@
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "$0")/.."
-(($# == 0)) || { echo "usage: scripts/test.sh" >&2; exit 2; }
+# shellcheck source=lib.sh
+source scripts/lib.sh
+usage="scripts/test.sh"
+arguments 0 0 "$@"
 bash scripts/deps.sh test
 cmake --preset dev
 cmake --build --preset dev

@@ -9,10 +9,10 @@
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tests=$(realpath "${1:-build/tests/sessions/session_tests}")
-out=${2:-screenshots}
-mkdir -p "$out"
-out=$(realpath "$out")
+# shellcheck source=lib.sh
+source scripts/lib.sh
+usage="scripts/wayland_check.sh [SESSION_TESTS] [OUTDIR]"
+session_arguments screenshots "$@"
 
 work=$(mktemp -d)
 mkdir -m 0700 "$work/runtime" "$work/shots"
@@ -55,7 +55,7 @@ if [[ $app_ids != 'set_app_id("rs.nebokal.Nebokal") ' ]]; then
     echo "the windows' app id is not the desktop entry's name, rs.nebokal.Nebokal" >&2
     status=1
 fi
-shot=$(ls "$work"/shots/*.png 2>/dev/null | head -n1 || true)
+shot=$(find "$work/shots" -name '*.png' -print -quit)
 if [[ -n $shot ]]; then
     mv "$shot" "$out/wayland.png"
     echo "screenshot: $out/wayland.png"

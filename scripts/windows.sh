@@ -17,19 +17,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
+# shellcheck source=lib.sh
+source "$root/scripts/lib.sh"
+usage="scripts/windows.sh [qt | qt-dir]"
+arguments 0 1 "$@"
 what=${1:-all}
 case $what in
 qt | qt-dir | all) ;;
-*)
-    echo "usage: scripts/windows.sh [qt | qt-dir]" >&2
-    exit 2
-    ;;
+*) usage_error ;;
 esac
 cache=${NEBOKAL_QT_CACHE:-/var/cache/nebokal}
 toolchain=$root/cmake/toolchain-x86_64-w64-mingw32.cmake
-
-# shellcheck source=lib.sh
-source "$root/scripts/lib.sh"
 start=$(seconds)
 # shellcheck source=mingw_tests.sh
 source "$root/scripts/mingw_tests.sh"
@@ -143,7 +141,7 @@ install_missing g++-mingw-w64-x86-64-posix wine wine64 googletest nsis xvfb xaut
 prepare_mingw_tests "$toolchain"
 echo "== packages ready: $(elapsed "$start")"
 
-build=build-windows-gui
+build="build-windows-gui"
 began=$(seconds)
 # The "windows-gui" preset: Qt's toolchain file adds the Qt folder to the places searched and
 # loads ours.

@@ -9,10 +9,10 @@
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tests=$(realpath "${1:-build/tests/sessions/session_tests}")
-out=${2:-screenshots/x11}
-mkdir -p "$out"
-out=$(realpath "$out")
+# shellcheck source=lib.sh
+source scripts/lib.sh
+usage="scripts/x11_check.sh [SESSION_TESTS] [OUTDIR]"
+session_arguments screenshots/x11 "$@"
 
 # shellcheck source=../tests/support/screen.sh
 source tests/support/screen.sh

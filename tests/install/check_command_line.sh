@@ -6,6 +6,10 @@
 # Usage: check_command_line.sh PROGRAM VERSION
 # SPDX-License-Identifier: MIT
 set -euo pipefail
+# shellcheck source=../../scripts/lib.sh
+source "$(dirname "$0")/../../scripts/lib.sh"
+usage="check_command_line.sh PROGRAM VERSION"
+arguments 2 2 "$@"
 program=$1 version=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -5,6 +5,10 @@
 # Usage: check_deb.sh BUILD_DIR WORK_DIR EXPECTED_FILE_LIST
 # SPDX-License-Identifier: MIT
 set -euo pipefail
+# shellcheck source=../../scripts/lib.sh
+source "$(dirname "$0")/../../scripts/lib.sh"
+usage="check_deb.sh BUILD_DIR WORK_DIR EXPECTED_FILE_LIST"
+arguments 3 3 "$@"
 build=$1 work=$2 expected=$3
 
 rm -rf "$work"

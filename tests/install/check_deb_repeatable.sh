@@ -7,6 +7,10 @@
 # Usage: check_deb_repeatable.sh BUILD_DIR WORK_DIR FIRST_PACKAGE SOURCE_DATE_EPOCH
 # SPDX-License-Identifier: MIT
 set -euo pipefail
+# shellcheck source=../../scripts/lib.sh
+source "$(dirname "$0")/../../scripts/lib.sh"
+usage="check_deb_repeatable.sh BUILD_DIR WORK_DIR FIRST_PACKAGE SOURCE_DATE_EPOCH"
+arguments 4 4 "$@"
 build=$1 work=$2 first=$3 epoch=$4
 
 rm -rf "$work"

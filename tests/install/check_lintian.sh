@@ -4,6 +4,10 @@
 # Usage: check_lintian.sh PACKAGE
 # SPDX-License-Identifier: MIT
 set -euo pipefail
+# shellcheck source=../../scripts/lib.sh
+source "$(dirname "$0")/../../scripts/lib.sh"
+usage="check_lintian.sh PACKAGE"
+arguments 1 1 "$@"
 deb=$1
 # Lintian only notes that it runs as root; the check itself is the same.
 if ! report=$(lintian --fail-on error,warning "$deb" 2>&1); then

@@ -4,6 +4,10 @@
 # Usage: check_manual_page.sh PAGE.1.gz
 # SPDX-License-Identifier: MIT
 set -euo pipefail
+# shellcheck source=../../scripts/lib.sh
+source "$(dirname "$0")/../../scripts/lib.sh"
+usage="check_manual_page.sh PAGE.1.gz"
+arguments 1 1 "$@"
 page=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

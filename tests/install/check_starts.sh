@@ -4,7 +4,12 @@
 # Usage: check_starts.sh PROGRAM [SECONDS]
 # SPDX-License-Identifier: MIT
 set -euo pipefail
+# shellcheck source=../../scripts/lib.sh
+source "$(dirname "$0")/../../scripts/lib.sh"
+usage="check_starts.sh PROGRAM [SECONDS]"
+arguments 1 2 "$@"
 program=$1 seconds=${2:-3}
+whole_number SECONDS "$seconds"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -m 0700 "$work/runtime"

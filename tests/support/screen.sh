@@ -1,23 +1,29 @@
-# A screen of its own for the checks that need a real X desktop: Xvfb on a free display with
-# openbox as the window manager. Sourced; it starts nothing by itself.
-#   start_screen FOLDER  starts both, exports DISPLAY and leaves their logs in FOLDER; it returns
-#                        once openbox manages the screen
+# shellcheck shell=bash
+# A screen of its own for the checks and scripts that need a real X desktop: Xvfb on a free display
+# with openbox as the window manager. Sourced; it starts nothing by itself.
+#   start_screen FOLDER [WIDTHxHEIGHT [XVFB_OPTION...]]
+#                        starts both on a screen of that size (default 800x600, 24-bit colour),
+#                        exports DISPLAY and leaves their logs in FOLDER; it returns once openbox
+#                        manages the screen
 #   stop_screen          ends them
 # SPDX-License-Identifier: MIT
 
-start_screen() {  # log folder
-    local logs=$1 i
+start_screen() {  # log folder, screen size, Xvfb's other options
+    local logs=$1 size=${2:-800x600} i
+    shift $(($# < 2 ? $# : 2))
     mkdir -p "$logs"
     # Xvfb picks a free display and writes its number to descriptor 3.
     rm -f "$logs/display"
-    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$logs/display" >"$logs/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp "$@" 3>"$logs/display" \
+        >"$logs/xvfb.log" 2>&1 &
     xvfb=$!
     for ((i = 0; i < 300; i++)); do
         [[ -s $logs/display ]] && break
         sleep 0.1
     done
     [[ -s $logs/display ]] || { echo "Xvfb did not start" >&2; exit 1; }
-    export DISPLAY=:$(head -n1 "$logs/display")
+    DISPLAY=:$(head -n1 "$logs/display")
+    export DISPLAY
     openbox >"$logs/openbox.log" 2>&1 &
     openbox_pid=$!
     # A window manager announces itself on the root window once it manages the screen.

@@ -5,8 +5,11 @@
 # Usage: check_installer.sh INSTALLER.exe SCREENSHOT_DIR
 # SPDX-License-Identifier: MIT
 set -euo pipefail
-installer=$1
+# shellcheck source=session.sh
 source "$(dirname "$0")/session.sh"
+usage="check_installer.sh INSTALLER.exe SCREENSHOT_DIR"
+arguments 2 2 "$@"
+installer=$1
 start_session "$2"
 
 target="$WINEPREFIX/drive_c/Program Files/Nebokal"

@@ -10,8 +10,11 @@
 # Usage: check_program.sh PROGRAM.exe SCREENSHOT_DIR
 # SPDX-License-Identifier: MIT
 set -euo pipefail
-program=$1
+# shellcheck source=session.sh
 source "$(dirname "$0")/session.sh"
+usage="check_program.sh PROGRAM.exe SCREENSHOT_DIR"
+arguments 2 2 "$@"
+program=$1
 start_session "$2"
 
 unset QT_QPA_PLATFORM  # the program's own default: the windows platform plugin

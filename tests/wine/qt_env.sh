@@ -5,6 +5,10 @@
 # Usage: qt_env.sh COMMAND [ARGUMENTS...]
 # SPDX-License-Identifier: MIT
 set -euo pipefail
+# shellcheck source=../../scripts/lib.sh
+source "$(dirname "$0")/../../scripts/lib.sh"
+usage="qt_env.sh COMMAND [ARGUMENTS...]"
+(($#)) || usage_error
 while IFS= read -r name; do
     [[ $name == QT_* ]] && export "WINE$name=${!name}"
 done < <(compgen -e)

@@ -1,20 +1,29 @@
+# shellcheck shell=bash
 # A screen for Windows programs under Wine: Xvfb on a free display with openbox as the window
 # manager (../support/screen.sh), a Wine prefix of its own (NEBOKAL_WINEPREFIX, shared by the
-# checks) and helpers to wait for a window and click into it. Sourced by the checks in this
-# folder; it starts nothing else.
+# checks; wine_prefix in scripts/lib.sh) and helpers to wait for a window and click into it.
+# Sourced by the checks in this folder; it starts nothing else.
 # SPDX-License-Identifier: MIT
 
 # Seconds to wait for a window to show: Wine's first start of a prefix takes a while.
 readonly window_wait=180
 
+# shellcheck source=../../scripts/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
 # shellcheck source=../support/screen.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/screen.sh"
 
 start_session() {  # screenshot folder
     out=$1
     mkdir -p "$out"
-    export WINEPREFIX=${NEBOKAL_WINEPREFIX:-$HOME/.cache/nebokal/wine} WINEDEBUG=-all
-    mkdir -p "$WINEPREFIX"
+    wine_prefix
+    export WINEPREFIX=$NEBOKAL_WINEPREFIX WINEDEBUG=-all
+    # A new prefix is set up before the checks: Wine reports setting it up on the output of the
+    # first program it runs there.
+    if [[ ! -f $WINEPREFIX/system.reg ]]; then
+        wineboot --init >"$out/wineboot.log" 2>&1
+        wineserver -w
+    fi
     trap stop_session EXIT
     start_screen "$out"
 }
