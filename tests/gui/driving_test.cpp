@@ -60,17 +60,22 @@ void Calculate(const Converter& converter, const QString& text, const QString& u
 }
 
 // Opens the distance or the temperature converter from the launcher and calculates `first` in it,
-// so that the results on the screen are that value's.
+// so that the results on the screen are that value's: a real calculation's, which a failing one
+// after it must be seen to keep or clear, not the labels' first zeros (checked here; the test
+// fails if they are).
 Converter OpenAndCalculate(bool distance, const QString& first) {
     QTest::mouseClick(distance ? frmMain->Button2 : frmMain->Button1, Qt::LeftButton);
     const Converter converter = distance ? Distance() : Temperature();
     Calculate(converter, first);
+    QTest::qVerify(converter.results() != QStringList(4, QStringLiteral("0")),
+                   "converter.results() != four zeros", "the first calculation shows no results",
+                   __FILE__, __LINE__);
     return converter;
 }
 
 }  // namespace
 
-class WindowsTest : public testing::LauncherTestCase {
+class DrivingTest : public testing::LauncherTestCase {
     Q_OBJECT
 
   private slots:
@@ -170,7 +175,6 @@ class WindowsTest : public testing::LauncherTestCase {
         QFETCH(QString, message);
         const Converter converter = OpenAndCalculate(distance, QStringLiteral("25"));
         const QStringList previous = converter.results();
-        QVERIFY(previous != QStringList(4, QStringLiteral("0")));
 
         BoxAnswerer answerer(converter.results);
         const QList<SeenBox> boxes = answerer.Run([&] { Calculate(converter, entry, unit); });
@@ -200,8 +204,6 @@ class WindowsTest : public testing::LauncherTestCase {
         QFETCH(QString, unit);
         const Converter converter = OpenAndCalculate(distance, QStringLiteral("7"));
         const QStringList previous = converter.results();
-        // Results of a real calculation, not the labels' first texts, are what must be kept.
-        QVERIFY(previous != QStringList(4, QStringLiteral("0")));
 
         BoxAnswerer answerer;
         const auto boxes = answerer.Run([&] { Calculate(converter, entry, unit); });
@@ -316,6 +318,6 @@ class WindowsTest : public testing::LauncherTestCase {
     }
 };
 
-NEBOKAL_TEST_MAIN(WindowsTest)
+NEBOKAL_TEST_MAIN(DrivingTest)
 
 #include "driving_test.moc"
