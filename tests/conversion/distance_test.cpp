@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "expect_outcome.h"
 #include "support/bridge.h"
 #include "support/separator.h"
 #include "support/x87.h"
@@ -14,6 +15,7 @@
 namespace nebokal {
 namespace {
 
+using testing::ExpectTexts;
 using testing::kSeparators;
 using testing::WithSeparator;
 using enum DistanceUnit;
@@ -48,13 +50,8 @@ TEST(CalculateDistance, DocumentedRowsWithBothSeparators) {
         for (const Row& row : kRows) {
             SCOPED_TRACE(std::string(row.entry) + " / unit " + std::to_string(UnitIndex(row.unit)) +
                          " / '" + sep + "'");
-            const ConversionOutcome out =
-                CalculateDistance(WithSeparator(row.entry, sep), UnitIndex(row.unit), sep);
-            EXPECT_FALSE(out.message.has_value());
-            EXPECT_EQ(out.texts[0], WithSeparator(row.km, sep));
-            EXPECT_EQ(out.texts[1], WithSeparator(row.au, sep));
-            EXPECT_EQ(out.texts[2], WithSeparator(row.lightYear, sep));
-            EXPECT_EQ(out.texts[3], WithSeparator(row.parsec, sep));
+            ExpectTexts(CalculateDistance, row.entry, UnitIndex(row.unit), sep,
+                        {row.km, row.au, row.lightYear, row.parsec});
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "expect_outcome.h"
 #include "support/bridge.h"
 #include "support/separator.h"
 #include "support/x87.h"
@@ -11,6 +12,7 @@
 namespace nebokal {
 namespace {
 
+using testing::ExpectTexts;
 using testing::kSeparators;
 using testing::WithSeparator;
 using enum TemperatureScale;
@@ -46,13 +48,8 @@ TEST(CalculateTemperature, DocumentedRowsWithBothSeparators) {
         for (const Row& row : kRows) {
             SCOPED_TRACE(std::string(row.entry) + " / scale " +
                          std::to_string(ScaleIndex(row.scale)) + " / '" + sep + "': " + row.why);
-            const ConversionOutcome out =
-                CalculateTemperature(WithSeparator(row.entry, sep), ScaleIndex(row.scale), sep);
-            EXPECT_FALSE(out.message.has_value());
-            EXPECT_EQ(out.texts[0], WithSeparator(row.celsius, sep));
-            EXPECT_EQ(out.texts[1], WithSeparator(row.kelvin, sep));
-            EXPECT_EQ(out.texts[2], WithSeparator(row.reaumur, sep));
-            EXPECT_EQ(out.texts[3], WithSeparator(row.fahrenheit, sep));
+            ExpectTexts(CalculateTemperature, row.entry, ScaleIndex(row.scale), sep,
+                        {row.celsius, row.kelvin, row.reaumur, row.fahrenheit});
         }
     }
 }
