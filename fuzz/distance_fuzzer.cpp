@@ -40,12 +40,10 @@ const std::optional<testing::X87> kOverflowFloor[4] = {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Call call;
-    if (!Decode(data, size, call)) {
-        return 0;
-    }
     const std::optional<ConversionOutcome> result =
-        RunChecked(call, CalculateDistance,
-                   kOverflowFloor[static_cast<std::size_t>(std::clamp(call.index, 0, 3))]);
+        DecodeAndRun(data, size, call, CalculateDistance, [](const Call& c) {
+            return kOverflowFloor[static_cast<std::size_t>(std::clamp(c.index, 0, 3))];
+        });
     if (!result) {
         return 0;
     }
@@ -55,9 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(static_cast<bool>(outcome.message) == !x, "a message exactly for a rejected entry");
     if (outcome.message) {
         Require(*outcome.message == kNotANumberMessage, "the wrong message");
-        for (const std::string& t : outcome.texts) {
-            Require(t == "0", "a failed outcome's text is not 0");
-        }
+        RequireZeroTexts(outcome);
         return 0;
     }
     const auto& row = DistanceFactors[static_cast<std::size_t>(call.index)];

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -145,6 +147,26 @@ std::optional<ConversionOutcome> RunChecked(const Call& call, Calculate calculat
                 "EOverflow for a small entry: " + std::string(call.entry));
     }
     return std::nullopt;
+}
+
+// The fuzz input decoded into `call` and run through RunChecked, with the overflow floor that
+// overflowFloor(call) gives: the outcome, or nothing when the input is no call or the calculation
+// threw.
+template <typename Calculate, typename OverflowFloor>
+std::optional<ConversionOutcome> DecodeAndRun(const std::uint8_t* data, std::size_t size,
+                                              Call& call, Calculate calculate,
+                                              OverflowFloor overflowFloor) {
+    if (!Decode(data, size, call)) {
+        return std::nullopt;
+    }
+    return RunChecked(call, calculate, overflowFloor(call));
+}
+
+// A failed outcome shows "0" in every result.
+inline void RequireZeroTexts(const ConversionOutcome& outcome) {
+    for (const std::string& t : outcome.texts) {
+        Require(t == "0", "a failed outcome's text is not 0");
+    }
 }
 
 }  // namespace nebokal::fuzzing

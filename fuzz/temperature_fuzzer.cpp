@@ -42,11 +42,8 @@ void RequireReferenceValues(Extended x, int index, const std::array<Extended, 4>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Call call;
-    if (!Decode(data, size, call)) {
-        return 0;
-    }
-    const std::optional<ConversionOutcome> result =
-        RunChecked(call, CalculateTemperature, kOverflowFloor);
+    const std::optional<ConversionOutcome> result = DecodeAndRun(
+        data, size, call, CalculateTemperature, [](const Call&) { return kOverflowFloor; });
     if (!result) {
         return 0;
     }
@@ -65,9 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     if (outcome.message) {
-        for (const std::string& t : outcome.texts) {
-            Require(t == "0", "a failed outcome's text is not 0");
-        }
+        RequireZeroTexts(outcome);
         return 0;
     }
     const std::array<Extended, 4> values = CelsiusToScales(TempToCelsius(x.value, call.index));
