@@ -28,6 +28,14 @@ struct LeadingDigits {
     int exponent = 0;
 };
 
+// A decimal read by a backend (ReadDecimal): its correctly rounded value, or overflow when it is
+// beyond the range (the value is then 0).
+template <typename Extended>
+struct DecimalReadingOf {
+    Extended value;
+    bool overflow = false;
+};
+
 // What a backend of the extended value provides, as one type B whose static members are the
 // backend's operations (NativeBackend, MpfrBackend). Every operation rounds once to nearest, ties
 // to even, and throws EOverflow where its result leaves the finite range; a result too small for

@@ -92,18 +92,9 @@ constexpr bool IsZeroOrDenormal(Extended v) {
     return v.BiasedExponent() == 0;
 }
 
-// A decimal read: its correctly rounded value, or overflow when it is beyond the range (the value
-// is then 0).
-struct DecimalReading {
-    Extended value;
-    bool overflow = false;
-};
-
-// Reads text, a plain decimal number: an optional '-', digits with one '.', and an optional
-// exponent "e[-]digits".
+using DecimalReading = DecimalReadingOf<Extended>;
+// ReadDecimal and SignificantDigits: as ExtendedBackend (extended_common.h) describes them.
 DecimalReading ReadDecimal(const char* text);
-
-// The 18 correctly rounded significant digits (ties to even) of a normal, positive magnitude.
 LeadingDigits SignificantDigits(Extended magnitude);
 
 }  // namespace nebokal::mpfr_backend
