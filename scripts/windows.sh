@@ -2,7 +2,7 @@
 # Makes Nebokal for Windows x86-64 from Debian packages and Debian's Qt source only, and tries it
 # under Wine. Run as root (it installs what it needs):
 #   scripts/windows.sh qt     only the static Qt 6 for mingw-w64 (built once, then reused)
-#   scripts/windows.sh        Qt, then nebokal.exe, the portable zip and the NSIS installer in
+#   scripts/windows.sh [all]  Qt, then nebokal.exe, the portable zip and the NSIS installer in
 #                             build-windows-gui/, and the checks of them under Wine on Xvfb
 #   scripts/windows.sh qt-dir prints the folder of the matching Qt when it is built, and fails
 #                             otherwise (builds nothing)
@@ -19,7 +19,7 @@ cd "$(dirname "$0")/.."
 root=$PWD
 # shellcheck source=lib.sh
 source "$root/scripts/lib.sh"
-usage="scripts/windows.sh [qt | qt-dir]"
+usage="scripts/windows.sh [all | qt | qt-dir]"
 arguments 0 1 "$@"
 what=${1:-all}
 case $what in
@@ -152,8 +152,15 @@ echo "== build: $(elapsed "$began")"
 
 # The window tests (Qt offscreen, as on Linux), then the program, its packages and the installer
 # on the windows platform plugin under Wine. The core tests run in scripts/cross.sh windows.
+# Wine wants an X display even for Qt's offscreen platform: the tests' own screen.
 began=$(seconds)
-xvfb-run -a ctest --preset windows-gui -L gui --output-junit "$root/$build/junit-gui.xml"
+# shellcheck source=../tests/support/screen.sh
+source "$root/tests/support/screen.sh"
+start_screen "$root/$build/screen"
+status=0
+ctest --preset windows-gui -L gui --output-junit "$root/$build/junit-gui.xml" || status=$?
+stop_screen
+((status == 0)) || exit "$status"
 echo "== window tests under Wine: $(elapsed "$began")"
 began=$(seconds)
 ctest --preset windows-gui -L wine --output-junit "$root/$build/junit-wine.xml"
