@@ -23,13 +23,14 @@ cd "$(dirname "$0")/.."
 root=$PWD
 # shellcheck source=lib.sh
 source scripts/lib.sh
-usage="scripts/cross.sh aarch64|i386|armhf|armel|ppc64el|s390x|mips64el|windows"
+# The Debian architectures built with Debian's cross compiler alone (no multiarch), each with its
+# GNU triple, which names the compiler and the toolchain file cmake/toolchain-<triple>.cmake.
+declare -A triples=([i386]=i686-linux-gnu [armhf]=arm-linux-gnueabihf [armel]=arm-linux-gnueabi
+    [ppc64el]=powerpc64le-linux-gnu [s390x]=s390x-linux-gnu [mips64el]=mips64el-linux-gnuabi64)
+usage="scripts/cross.sh aarch64|$(printf '%s\n' "${!triples[@]}" | sort | paste -sd'|')|windows"
 arguments 1 1 "$@"
 platform=$1
-case $platform in
-    aarch64 | i386 | armhf | armel | ppc64el | s390x | mips64el | windows) ;;
-    *) usage_error ;;
-esac
+[[ $platform == aarch64 || $platform == windows || -v triples[$platform] ]] || usage_error
 cases=${NEBOKAL_CROSS_CASES:-100000}
 # shellcheck source=mingw_tests.sh
 source scripts/mingw_tests.sh
@@ -73,10 +74,13 @@ case "$platform" in
             libgtest-dev:arm64 qt6-base-dev:arm64 qt6-base-dev-tools qt6-tools-dev:arm64
         extra=()
         ;;
-    i386 | armhf | armel | ppc64el | s390x | mips64el)
-        declare -A triples=([i386]=i686-linux-gnu [armhf]=arm-linux-gnueabihf
-            [armel]=arm-linux-gnueabi [ppc64el]=powerpc64le-linux-gnu [s390x]=s390x-linux-gnu
-            [mips64el]=mips64el-linux-gnuabi64)
+    windows)
+        install_missing g++-mingw-w64-x86-64-posix wine wine64 googletest
+        toolchain=cmake/toolchain-x86_64-w64-mingw32.cmake
+        prepare_mingw_tests "$PWD/$toolchain"
+        extra=(-DGTest_DIR="$mingw_gtest_dir")
+        ;;
+    *)
         triple=${triples[$platform]}
         install_missing "g++-$triple" qemu-user-static googletest dpkg-dev
         toolchain=cmake/toolchain-$triple.cmake
@@ -84,12 +88,6 @@ case "$platform" in
         fetch_target_libraries "$platform" "$target_root"
         build_target_gtest "$PWD/$toolchain" "$platform" -DNEBOKAL_TARGET_ROOT="$target_root"
         extra=(-DNEBOKAL_TARGET_ROOT="$target_root" -DGTest_DIR="$target_gtest_dir")
-        ;;
-    windows)
-        install_missing g++-mingw-w64-x86-64-posix wine wine64 googletest
-        toolchain=cmake/toolchain-x86_64-w64-mingw32.cmake
-        prepare_mingw_tests "$PWD/$toolchain"
-        extra=(-DGTest_DIR="$mingw_gtest_dir")
         ;;
 esac
 echo "== packages ready: $(elapsed "$start")"
