@@ -1,6 +1,7 @@
 # The manual page, the files every Debian package carries (copyright, changelog) and the Debian
-# package itself, built with `cpack -G DEB` from the install rules (included by packaging.cmake). Its run-time libraries are
-# worked out by dpkg-shlibdeps; the windows' face font is added by hand, since no library names it.
+# package itself, built with `cpack -G DEB` from the install rules (included by packaging.cmake).
+# Its run-time libraries are worked out by dpkg-shlibdeps; the windows' face font is added by
+# hand, since no library names it.
 # SPDX-License-Identifier: MIT
 if(UNIX AND NOT APPLE)
   # Manual pages and the changelog are installed compressed, with no time stamp in the header.

@@ -6,7 +6,8 @@
 # the library's source folder ("conversion/extended.h", "platform/form.h", "support/x87.h"). The
 # include folder a library gives its users holds only that folder, made at configure time as a
 # link, so nothing else of the tree can be reached by accident. Generated headers follow it too
-# ("resources/version.h", made into the build folder).
+# ("resources/version.h", made into the build folder). The link needs a file system and user that
+# may make symbolic links (on Windows, developer mode); the builds here run on Linux.
 # SPDX-License-Identifier: MIT
 include_guard(GLOBAL)
 
@@ -77,11 +78,15 @@ function(nebokal_add_window_test name)
   target_link_libraries(${program} PRIVATE ${arg_LIBRARIES} nebokal_warnings Qt6::Test)
   nebokal_link_offscreen_plugin(${program})
   if(WIN32 AND CMAKE_CROSSCOMPILING_EMULATOR)
-    set_target_properties(${program} PROPERTIES CROSSCOMPILING_EMULATOR
-      "env;QT_QPA_FONTDIR=Z:/usr/share/fonts/truetype/liberation;QT_FORCE_STDERR_LOGGING=1;${PROJECT_SOURCE_DIR}/tests/wine/qt_env.sh;${CMAKE_CROSSCOMPILING_EMULATOR}")
+    set(emulator env QT_QPA_FONTDIR=Z:/usr/share/fonts/truetype/liberation
+      QT_FORCE_STDERR_LOGGING=1 ${PROJECT_SOURCE_DIR}/tests/wine/qt_env.sh
+      ${CMAKE_CROSSCOMPILING_EMULATOR})
+    set_target_properties(${program} PROPERTIES CROSSCOMPILING_EMULATOR "${emulator}")
   endif()
   nebokal_runtime_folder(runtime)
   add_test(NAME gui.${name} COMMAND ${program})
-  set_tests_properties(gui.${name} PROPERTIES LABELS gui TIMEOUT 120 ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen;QT_FATAL_WARNINGS=1;LANG=C.UTF-8;LC_ALL=C.UTF-8;XDG_RUNTIME_DIR=${runtime}")
+  set(environment QT_QPA_PLATFORM=offscreen QT_FATAL_WARNINGS=1 LANG=C.UTF-8 LC_ALL=C.UTF-8
+    XDG_RUNTIME_DIR=${runtime})
+  set_tests_properties(gui.${name} PROPERTIES LABELS gui TIMEOUT 120
+    ENVIRONMENT "${environment}")
 endfunction()

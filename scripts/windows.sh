@@ -157,6 +157,7 @@ began=$(seconds)
 # shellcheck source=../tests/support/screen.sh
 source "$root/tests/support/screen.sh"
 start_screen "$root/$build/screen"
+trap stop_screen EXIT
 status=0
 ctest --preset windows-gui -L gui --output-junit "$root/$build/junit-gui.xml" || status=$?
 stop_screen

@@ -177,11 +177,8 @@ class LayoutTest : public testing::WindowsTestCase {
         QFETCH(QString, window);
         QFETCH(QString, entry);
         QFETCH(int, unit);
-        QWidget* form = window == "main"    ? static_cast<QWidget*>(frmMain)
-                        : window == "about" ? static_cast<QWidget*>(frmAbout)
-                        : window == "temp"  ? static_cast<QWidget*>(frmTemp)
-                                            : static_cast<QWidget*>(frmPut);
-        static_cast<platform::Form*>(form)->Show();
+        platform::Form* form = testing::FormNamed(window);
+        form->Show();
         if (!entry.isEmpty()) {
             if (window == "temp") {
                 Calculate(frmTemp->eT, frmTemp->rgSkalaItems, entry, unit);
