@@ -17,6 +17,7 @@
 // What each backend provides is the concept ExtendedBackend (extended_common.h), over one type
 // per backend whose static members are its functions: NativeBackend and MpfrBackend. The rules
 // call them through `ext`, that type for the build's backend: ext::Add(a, b), ext::ReadDecimal(t).
+// Each backend's own source checks it against the concept, once, wherever that backend is built.
 //
 // Ratio(n, d), here, is the extended value nearest to n / d, worked out at compile time with
 // integers only, so constant tables need no division at run time:
@@ -44,8 +45,6 @@ using ext = NativeBackend;
 #endif
 
 namespace nebokal {
-static_assert(ExtendedBackend<ext>,
-              "the build's backend lacks an operation or gives it another type");
 using Extended = ext::Extended;
 }  // namespace nebokal
 
