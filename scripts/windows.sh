@@ -6,6 +6,11 @@
 #                             build-windows-gui/, and the checks of them under Wine on Xvfb
 #   scripts/windows.sh qt-dir prints the folder of the matching Qt when it is built, and fails
 #                             otherwise (builds nothing)
+#   scripts/windows.sh qt-configure
+#                             the way to that Qt from nothing, up to and including Qt's configure
+#                             step, in a scratch folder that it then removes (about a minute):
+#                             CI runs it every time, so that a fault on that way fails CI even
+#                             when the Qt comes from the cache
 # The Qt goes to a cache folder outside the clone, $NEBOKAL_QT_CACHE (default
 # /var/cache/nebokal), in qt-mingw-<key>: the key covers the Qt source version, the configure
 # options, the patches in cmake/qt-patches/, the toolchain file (without its comments) and the
@@ -19,11 +24,11 @@ cd "$(dirname "$0")/.."
 root=$PWD
 # shellcheck source=lib.sh
 source "$root/scripts/lib.sh"
-usage="scripts/windows.sh [all | qt | qt-dir]"
+usage="scripts/windows.sh [all | qt | qt-dir | qt-configure]"
 arguments 0 1 "$@"
 what=${1:-all}
 case $what in
-qt | qt-dir | all) ;;
+qt | qt-dir | qt-configure | all) ;;
 *) usage_error ;;
 esac
 cache=${NEBOKAL_QT_CACHE:-/var/cache/nebokal}
@@ -32,13 +37,13 @@ start=$(seconds)
 # shellcheck source=mingw_tests.sh
 source "$root/scripts/mingw_tests.sh"
 
-# Fetches Debian's qt6-base source (the version of the installed Qt host tools) into the current
-# folder through an apt state of its own: the machine's sources, lists and caches are left as they
-# were.
+# Fetches Debian's qt6-base source of the given version (that of the installed Qt host tools) into
+# the current folder, with Debian's patch series applied, through an apt state of its own in the
+# folder named second: the machine's sources, lists and caches are left as they were.
 fetch_qt_source() {
-    private_apt "$cache/apt-src" "" deb-src
+    private_apt "$2" "" deb-src
     apt-get "${apt_state[@]}" source -qq "qt6-base=$1"
-    rm -rf "$cache/apt-src"
+    rm -rf "$2"
 }
 
 # The static Qt: Core, Gui, Widgets and Test, with the windows and offscreen platform plugins.
@@ -51,14 +56,13 @@ qt_options=(-xplatform win32-g++ -qt-host-path /usr -release -static -static-run
     -no-feature-xml -no-feature-direct2d -no-feature-tabletevent -no-libjpeg
     -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-zstd
     -qt-zlib -qt-pcre -qt-libpng -qt-freetype -qt-harfbuzz -qt-doubleconversion)
-# Sets $version to the Qt source version and $qt to the cache folder of the Qt these options,
-# patches and compiler make.
+# Sets $version to the Qt source version, $qt_key to the key of these options, patches and
+# compiler, and $qt to the cache folder of the Qt they make.
 qt_folder() {
     install_missing dpkg-dev qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix \
         cmake ninja-build time xz-utils
     version=$(dpkg-query -W -f='${source:Version}' "qt6-base-dev:$(dpkg --print-architecture)")
-    local key
-    key=$({
+    qt_key=$({
         echo "qt6-base $version"
         printf '%s\n' "${qt_options[@]}"
         grep -v -e '^[[:space:]]*#' -e '^[[:space:]]*$' "$toolchain"
@@ -67,7 +71,34 @@ qt_folder() {
         dpkg-query -W -f='${Version}\n' mingw-w64-x86-64-dev
         cat "$root"/cmake/qt-patches/*.patch
     } | sha256sum | cut -c1-12)
-    qt=$cache/qt-mingw-$key
+    qt=$cache/qt-mingw-$qt_key
+}
+# Usage: configure_qt WORK PREFIX. The way to a Qt from nothing, up to its configure step: Qt's
+# source fetched into WORK/src, with the patches of cmake/qt-patches/ on top, configured for PREFIX
+# into WORK/build (log: WORK/build.log). WORK is made anew. Needs qt_folder first.
+configure_qt() {
+    local work=$1 prefix=$2 began
+    rm -rf "$work"
+    mkdir -p "$work/fetch" "$work/build"
+    began=$(seconds)
+    (cd "$work/fetch" && fetch_qt_source "$version" "$work/apt")
+    mv "$work/fetch"/qt6-base-*/ "$work/src"
+    rm -rf "$work/fetch"
+    local patch
+    for patch in "$root"/cmake/qt-patches/*.patch; do
+        echo "Applying $(basename "$patch")"
+        patch -d "$work/src" -p1 --forward --quiet <"$patch"
+    done
+    echo "source: $(elapsed "$began")"
+    began=$(seconds)
+    if ! (cd "$work/build" && "$work/src/configure" "${qt_options[@]}" -prefix "$prefix" -- \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DNEBOKAL_TARGET_EMULATOR=OFF \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake) >"$work/build.log" 2>&1; then
+        tail -40 "$work/build.log" >&2
+        echo "Qt's configure failed; its log: $work/build.log" >&2
+        return 1
+    fi
+    echo "configure: $(elapsed "$began")"
 }
 make_qt() {
     qt_folder
@@ -76,13 +107,8 @@ make_qt() {
         return
     fi
     if [[ ${NEBOKAL_QT_CACHE_ONLY:-0} == 1 ]]; then
-        local note="no Qt in $qt: the Windows program, its packages and their checks under Wine"
-        note+=" were left out (NEBOKAL_QT_CACHE_ONLY=1; scripts/windows.sh qt makes the Qt)"
-        echo "== $note"
-        # A caller that collects what was left out (.ci/run) tells it again at its end.
-        if [[ -n ${NEBOKAL_LEFT_OUT:-} ]]; then
-            echo "$note" >>"$NEBOKAL_LEFT_OUT"
-        fi
+        left_out "the Windows program, its packages and their checks under Wine: no Qt in $qt \
+(NEBOKAL_QT_CACHE_ONLY=1; scripts/windows.sh qt makes the Qt)"
         exit 0
     fi
     local lock=$cache/qt-build.lock
@@ -90,33 +116,17 @@ make_qt() {
     exec 9>"$lock"
     flock -n 9 || { echo "Another Qt build is running ($lock); wait for it." >&2; exit 1; }
 
-    local src=$cache/src/qt6-base-$version
-    if [[ ! -d $src ]]; then
-        rm -rf "$cache/src/fetch"
-        mkdir -p "$cache/src/fetch"
-        (cd "$cache/src/fetch" && fetch_qt_source "$version")
-        mv "$cache/src/fetch"/qt6-base-*/ "$src"
-        rm -rf "$cache/src/fetch"
-    fi
-    local work=$cache/qt-work-$key
-    rm -rf "$work"
-    mkdir -p "$work"
-    cp -a "$src" "$work/src"
-    for patch in "$root"/cmake/qt-patches/*.patch; do
-        echo "Applying $(basename "$patch")"
-        patch -d "$work/src" -p1 --forward --quiet <"$patch"
-    done
-
+    local work=$cache/qt-work-$qt_key
     echo "== Qt $version for mingw-w64 into $qt (log: $work/build.log)"
     local began
     began=$(seconds)
-    mkdir -p "$work/build"
-    (cd "$work/build" && "$work/src/configure" "${qt_options[@]}" -prefix "$qt" -- \
-        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DNEBOKAL_TARGET_EMULATOR=OFF \
-        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake) >"$work/build.log" 2>&1
-    echo "configure: $(elapsed "$began")"
-    /usr/bin/time -f '%e s, peak %M KB' -o "$work/time.txt" \
-        cmake --build "$work/build" --parallel 2 >>"$work/build.log" 2>&1
+    configure_qt "$work" "$qt"
+    if ! /usr/bin/time -f '%e s, peak %M KB' -o "$work/time.txt" \
+        cmake --build "$work/build" --parallel 2 >>"$work/build.log" 2>&1; then
+        tail -40 "$work/build.log" >&2
+        echo "Qt's build failed; its log: $work/build.log" >&2
+        exit 1
+    fi
     echo "build: $(cat "$work/time.txt"), build folder $(du -sh "$work/build" | cut -f1)"
     cmake --install "$work/build" >>"$work/build.log" 2>&1
     echo "install: $(du -sh "$qt" | cut -f1)"
@@ -125,6 +135,16 @@ make_qt() {
     echo "== Qt ready: $(elapsed "$began")"
 }
 
+if [[ $what == qt-configure ]]; then
+    qt_folder
+    scratch=$(mktemp -d)
+    trap 'rm -rf "$scratch"' EXIT
+    echo "== the way to Qt $version for mingw-w64 from nothing, up to its configure step," \
+        "in $scratch"
+    configure_qt "$scratch/qt" "$scratch/prefix"
+    echo "== done: $(elapsed "$start")"
+    exit 0
+fi
 if [[ $what == qt-dir ]]; then
     qt_folder >&2
     [[ -f $qt/lib/cmake/Qt6/Qt6Config.cmake ]] || exit 1
@@ -158,15 +178,12 @@ began=$(seconds)
 source "$root/tests/support/screen.sh"
 start_screen "$root/$build/screen"
 trap stop_screen EXIT
-status=0
-ctest --preset windows-gui -L gui --output-junit "$root/$build/junit-gui.xml" || status=$?
+checked_ctest windows-gui "$build/junit-gui.xml" --preset windows-gui -L gui
 stop_screen
-((status == 0)) || exit "$status"
 echo "== window tests under Wine: $(elapsed "$began")"
 began=$(seconds)
-ctest --preset windows-gui -L wine --output-junit "$root/$build/junit-wine.xml"
+checked_ctest windows-gui "$build/junit-wine.xml" --preset windows-gui -L wine
 echo "== Windows program, packages and installer under Wine: $(elapsed "$began")"
-python3 "$root/scripts/check_skips.py" windows-gui "$build/junit-gui.xml" "$build/junit-wine.xml"
 echo "made: $build/nebokal.exe, $build/tests/wine/packages/nebokal-*-win64.{zip,exe}"
 echo "screens: $build/tests/wine/program/temperature-100F.png"
 echo "         $build/tests/wine/installer/installed.png"
