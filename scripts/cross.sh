@@ -20,7 +20,6 @@
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
 # shellcheck source=lib.sh
 source scripts/lib.sh
 # The Debian architectures built with Debian's cross compiler alone (no multiarch), each with its
@@ -65,7 +64,7 @@ bash scripts/deps.sh build
 bash scripts/deps.sh locale
 case "$platform" in
     aarch64)
-        if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+        if ! grep -qx arm64 <<<"$(dpkg --print-foreign-architectures)"; then
             [[ $(id -u) -eq 0 ]] || { echo "run as root to add the arm64 architecture" >&2; exit 1; }
             dpkg --add-architecture arm64
             apt-get update -qq
@@ -110,8 +109,7 @@ if [[ $platform == s390x ]]; then
     export LOCPATH=$locales
 fi
 tested=$(seconds)
-ctest --preset "$platform" --output-junit "$root/$build/junit.xml"
-echo "== tests ($platform): $(elapsed "$tested")"
 # Only the tests in tests/skips/$platform.txt may be left out here.
-python3 scripts/check_skips.py "$platform" "$build/junit.xml"
+checked_ctest "$platform" "$build/junit.xml" --preset "$platform"
+echo "== tests ($platform): $(elapsed "$tested")"
 echo "== total ($platform): $(elapsed "$start")"

@@ -31,6 +31,8 @@ case "${1:-build}" in
             desktop-file-utils appstream binutils-mingw-w64-x86-64 clang libclang-rt-14-dev locales)
         # The package checks: Debian's checker, the manual page, the window class, Wayland.
         packages+=(lintian man-db groff-base x11-utils qt6-wayland weston)
+        # The shell scripts' check.
+        packages+=(shellcheck)
         # Minimising and moving windows through the window manager, as a user does.
         packages+=(xdotool)
         ;;
@@ -49,7 +51,7 @@ esac
 
 missing=()
 for p in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    if ! grep -q 'install ok installed' <<<"$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)"; then
         missing+=("$p")
     fi
 done
@@ -72,7 +74,7 @@ fi
 
 # The locale test of the core needs a locale whose decimal point is ','; without one it reports
 # itself skipped.
-if [[ "${1:-build}" == @(test|locale) ]] && ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+if [[ "${1:-build}" == @(test|locale) ]] && ! grep -qix 'de_DE\.utf-\?8' <<<"$(locale -a 2>/dev/null)"; then
     if [[ $(id -u) -eq 0 ]]; then
         echo "Generating the de_DE.UTF-8 locale"
         grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null || echo 'de_DE.UTF-8 UTF-8' >>/etc/locale.gen

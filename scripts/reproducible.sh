@@ -32,12 +32,13 @@ if qt=$(bash scripts/windows.sh qt-dir 2>/dev/null); then
     windows=1
     install_missing g++-mingw-w64-x86-64-posix nsis
 else
-    echo "== no static Qt for mingw-w64 in the cache: the Windows files are left out"
+    left_out "the reproducibility of the Windows files: no static Qt for mingw-w64 in the cache \
+(scripts/windows.sh qt makes it)"
 fi
 
 # The second build's locale: one whose decimal point is ',' where the machine has it.
 other_locale=C
-if locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+if grep -qix 'de_DE\.utf-\?8' <<<"$(locale -a 2>/dev/null)"; then
     other_locale=de_DE.UTF-8
 fi
 

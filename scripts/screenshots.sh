@@ -145,7 +145,7 @@ box=$(new_box)
 shot "$box" message
 centred "Kelvin box" "$box"
 echo "Kelvin box owned by the temperature window:" \
-    "$(xprop -id "$box" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$temp")" && echo yes || echo no)"
+    "$(grep -qi "$(printf '0x%x' "$temp")" <<<"$(xprop -id "$box" WM_TRANSIENT_FOR)" && echo yes || echo no)"
 xdotool key Return   # the box has the focus
 sleep 0.3
 

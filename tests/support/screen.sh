@@ -28,7 +28,7 @@ start_screen() {  # log folder, screen size, Xvfb's other options
     openbox_pid=$!
     # A window manager announces itself on the root window once it manages the screen.
     for ((i = 0; i < 100; i++)); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]] && return 0
         sleep 0.1
     done
     echo "openbox did not start" >&2

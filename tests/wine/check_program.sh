@@ -20,8 +20,8 @@ start_session "$2"
 unset QT_QPA_PLATFORM  # the program's own default: the windows platform plugin
 version=$(wine "$program" --version </dev/null 2>&1 | tr -d '\r')
 [[ $version =~ ^Nebokal\ [0-9.]+$ ]] || { echo "--version answered '$version'" >&2; exit 1; }
-wine "$program" --help </dev/null 2>&1 | tr -d '\r' | grep -q '^Usage: nebokal.exe \[options\]$' ||
-    { echo "--help gave no usage" >&2; exit 1; }
+help=$(wine "$program" --help </dev/null 2>&1 | tr -d '\r')
+grep -q '^Usage: nebokal.exe \[options\]$' <<<"$help" || { echo "--help gave no usage" >&2; exit 1; }
 echo "command line: $version, and the usage"
 wine "$program" 'C:\dropped.txt' >"$out/program.log" 2>&1 &
 pid=$!
