@@ -58,6 +58,28 @@ session_arguments() {
     out=$(realpath "$out")
 }
 
+# Usage: left_out WHAT. Says that WHAT was left out of this run, and adds it to the file that
+# $NEBOKAL_LEFT_OUT names, if any, where a caller collects such lines: .ci/run tells them again at
+# its end and fails, so that no CI run passes by leaving something out.
+left_out() {
+    echo "== left out: $1"
+    if [[ -n ${NEBOKAL_LEFT_OUT:-} ]]; then
+        echo "$1" >>"$NEBOKAL_LEFT_OUT"
+    fi
+}
+
+# Usage: checked_ctest PLATFORM JUNIT CTEST_ARGUMENT... Runs ctest with those arguments, writing
+# its JUnit report to JUNIT, and then fails on any test, or function of a Qt Test program, that was
+# skipped and that tests/skips/PLATFORM.txt does not list (scripts/check_skips.py). Every ctest run
+# of the scripts and CI goes through here, so that nothing can pass by being left out.
+checked_ctest() {
+    local platform=$1 junit
+    junit=$(realpath -m "$2")
+    shift 2
+    ctest "$@" --output-junit "$junit"
+    python3 "$scripts_dir/check_skips.py" "$platform" "$junit"
+}
+
 # The user's cache folder for what the scripts make once and reuse (GoogleTest and libraries built
 # for other platforms, the Wine prefix).
 user_cache=${XDG_CACHE_HOME:-${HOME:-~}/.cache}/nebokal

@@ -12,12 +12,11 @@ arguments 0 0 "$@"
 bash scripts/deps.sh test
 cmake --preset dev
 cmake --build --preset dev
-ctest --preset dev --output-junit "$PWD/build/junit.xml"
 # Everything the tests need is installed above, so a skipped test is a fault unless this
-# platform's list in tests/skips/ allows it (on x86-64 none: MPFR missing fails here).
+# platform's list in tests/skips/ allows it (on x86-64 only what a Wayland client cannot see).
 case $(dpkg --print-architecture) in
 amd64) platform=x86-64 ;;
 arm64) platform=aarch64 ;;
 *) platform=$(dpkg --print-architecture) ;;
 esac
-python3 scripts/check_skips.py "$platform" build/junit.xml
+checked_ctest "$platform" build/junit.xml --preset dev
