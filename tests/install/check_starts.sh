@@ -1,34 +1,56 @@
 #!/usr/bin/env bash
-# Starts a built or installed program headless and checks that it stays up until it is stopped,
-# printing nothing: any Qt warning would stop it, since warnings are made fatal.
-# Usage: check_starts.sh PROGRAM [SECONDS]
+# Starts a built or installed program as a user does, on a real X server with a window manager
+# (on_screen.sh), and checks that its launcher window shows, that closing it through the window
+# manager (Alt+F4, as a user closes a window) ends the program with status 0, and that it printed
+# nothing on the way: any Qt warning would stop it, since warnings are made fatal.
+# Usage: check_starts.sh PROGRAM [SECONDS]  (SECONDS: how long it runs before it is closed)
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 # shellcheck source=../../scripts/lib.sh
 source "$(dirname "$0")/../../scripts/lib.sh"
+# shellcheck source=on_screen.sh
+source "$(dirname "$0")/on_screen.sh"
 usage="check_starts.sh PROGRAM [SECONDS]"
 arguments 1 2 "$@"
-program=$1 seconds=${2:-3}
+program=$1 seconds=${2:-2}
 whole_number SECONDS "$seconds"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -m 0700 "$work/runtime"
+trap 'stop_on_screen; rm -rf "$work"' EXIT
 
-QT_QPA_PLATFORM=offscreen QT_FATAL_WARNINGS=1 XDG_RUNTIME_DIR="$work/runtime" \
-    "$program" >"$work/out" 2>"$work/err" &
-pid=$!
-sleep "$seconds"
-if ! kill -0 "$pid" 2>/dev/null; then
-    wait "$pid" && status=0 || status=$?
-    echo "the program ended by itself after less than ${seconds} s, status $status" >&2
+export QT_FATAL_WARNINGS=1
+start_on_screen "$program" "$work"
+if [[ -z $launcher ]]; then
+    echo "the program showed no launcher window" >&2
     cat "$work/out" "$work/err" >&2
     exit 1
 fi
-kill -TERM "$pid"
-wait "$pid" || true
+sleep "$seconds"
+if ! kill -0 "$program_pid" 2>/dev/null; then
+    wait "$program_pid" && status=0 || status=$?
+    echo "the program ended by itself within ${seconds} s of showing, status $status" >&2
+    cat "$work/out" "$work/err" >&2
+    exit 1
+fi
+xdotool windowactivate --sync "$launcher" key --clearmodifiers alt+F4
+for _ in $(seq 100); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$program_pid" 2>/dev/null; then
+    echo "the program did not end when its launcher window was closed" >&2
+    exit 1
+fi
+status=0
+wait "$program_pid" || status=$?
+if ((status != 0)); then
+    echo "the program ended with status $status when its launcher window was closed" >&2
+    cat "$work/out" "$work/err" >&2
+    exit 1
+fi
 if [[ -s "$work/out" || -s "$work/err" ]]; then
     echo "the program printed:" >&2
     cat "$work/out" "$work/err" >&2
     exit 1
 fi
-echo "the program stayed up for ${seconds} s and printed nothing"
+echo "the launcher window $launcher showed; closed after ${seconds} s, the program ended with" \
+    "status 0 and printed nothing"

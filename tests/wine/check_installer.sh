@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the NSIS installer silently (/S) under Wine, starts the installed program and waits for
-# its window, then uninstalls silently and checks that the program, its Start menu entry and its
-# uninstall key are gone. A Wine that fails is reported as such, never taken for a key that is gone.
+# Installs the NSIS installer silently (/S) under Wine, starts the installed program, waits for
+# its window and ends it with "Kraj!", which must end it with status 0, then uninstalls silently
+# and checks that the program, its Start menu entry and its uninstall key are gone. A Wine that
+# fails is reported as such, never taken for a key that is gone.
 # Usage: check_installer.sh INSTALLER.exe SCREENSHOT_DIR
 # SPDX-License-Identifier: MIT
 set -euo pipefail
@@ -67,6 +68,14 @@ import -window root "$out/installed.png"
 echo "the installed program started: window $main, $out/installed.png"
 click "$main" 61 132  # Kraj!
 wait_gone "$pid" 30 || { echo "the installed program did not end on Kraj!" >&2; exit 1; }
+status=0
+wait "$pid" || status=$?
+if ((status != 0)); then
+    echo "the installed program ended with status $status on Kraj!" >&2
+    cat "$out/installed.log" >&2
+    exit 1
+fi
+echo "the installed program ended on Kraj! with status 0"
 
 # The uninstaller copies itself away and returns at once; wait for it to finish.
 wine "$target/Uninstall.exe" /S
