@@ -46,16 +46,47 @@ fetch_qt_source() {
     rm -rf "$2"
 }
 
-# The static Qt: Core, Gui, Widgets and Test, with the windows and offscreen platform plugins.
-# Debian's own patch series is applied by `apt-get source`; the patches of cmake/qt-patches/ go
-# on top. Without Direct2D (Debian 12's mingw-w64 headers lack parts of it) and without the
-# tablet events (Debian's source leaves out the wintab headers). Sets $qt to the install folder.
+# The static Qt, with only what Nebokal's windows and their tests use: the modules Core, Gui,
+# Widgets and Test; the windows and offscreen platform plugins, the ico image plugin (the window
+# icon) and the windowsvista style. Debian's own patch series is applied by `apt-get source`; the
+# patches of cmake/qt-patches/ go on top (0002 leaves out the minimal platform plugin). What is
+# left out, and why (README, "Windows", has what each part saves of the build's time):
 qt_options=(-xplatform win32-g++ -qt-host-path /usr -release -static -static-runtime
-    -nomake examples -nomake tests -no-pkg-config -no-opengl -no-dbus -no-feature-vulkan
-    -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-concurrent
-    -no-feature-xml -no-feature-direct2d -no-feature-tabletevent -no-libjpeg
-    -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-zstd
-    -qt-zlib -qt-pcre -qt-libpng -qt-freetype -qt-harfbuzz -qt-doubleconversion)
+    -nomake examples -nomake tests -no-pkg-config
+    # Optimised for size: Qt's own -O3 for Core and Gui takes longest to compile, and nothing
+    # the program does waits on Qt's speed.
+    -optimize-size
+    # Modules and libraries the program does not use. HarfBuzz: the windows show Latin script
+    # only, which Qt lays out itself, with kerning.
+    -no-opengl -no-dbus -no-feature-vulkan -no-feature-sql -no-feature-network
+    -no-feature-printsupport -no-feature-concurrent -no-feature-xml -no-libjpeg -no-gif -no-zstd
+    -no-harfbuzz -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
+    -no-feature-textodfwriter -no-feature-pdf -no-feature-movie
+    # Direct2D: Debian 12's mingw-w64 headers lack parts of it. Tablet events: Debian's source
+    # leaves out the wintab headers.
+    -no-feature-direct2d -no-feature-tabletevent
+    # Widgets and dialogs no window has: labels, buttons, radio buttons, group boxes, an entry
+    # field, context menus, message boxes and scroll areas (with their scroll bars) are all. The
+    # windowsvista style, which gives the windows the look of the system's own, also draws tab
+    # bars, item views, combo and spin boxes, tool and menu bars and the input dialog, so those
+    # stay.
+    -no-feature-graphicsview -no-feature-columnview -no-feature-treewidget
+    -no-feature-listwidget -no-feature-tablewidget -no-feature-mdiarea -no-feature-calendarwidget
+    -no-feature-datetimeedit -no-feature-dockwidget -no-feature-statusbar -no-feature-textbrowser
+    -no-feature-fontcombobox -no-feature-completer -no-feature-toolbox -no-feature-splitter
+    -no-feature-progressbar -no-feature-sizegrip -no-feature-dial -no-feature-lcdnumber
+    -no-feature-keysequenceedit -no-feature-commandlinkbutton -no-feature-splashscreen
+    -no-feature-syntaxhighlighter -no-feature-datawidgetmapper -no-feature-undoview
+    -no-feature-undostack -no-feature-undocommand -no-feature-undogroup -no-feature-wizard
+    -no-feature-filedialog -no-feature-colordialog -no-feature-fontdialog
+    -no-feature-errormessage -no-feature-progressdialog -no-feature-filesystemmodel
+    -no-feature-whatsthis -no-feature-style-fusion -no-feature-style-stylesheet
+    # Services of the system the program never asks for.
+    -no-feature-sessionmanager -no-feature-systemtrayicon -no-feature-mimetype
+    -no-feature-sharedmemory -no-feature-systemsemaphore -no-feature-process
+    -no-feature-filesystemwatcher -no-feature-cborstreamwriter -no-feature-imageformat_ppm
+    -no-feature-imageformat_xbm
+    -qt-zlib -qt-pcre -qt-libpng -qt-freetype -qt-doubleconversion)
 # Sets $version to the Qt source version, $qt_key to the key of these options, patches and
 # compiler, and $qt to the cache folder of the Qt they make.
 qt_folder() {
