@@ -5,14 +5,15 @@
 // except for the main window, whose closing (by its own button or the title bar) ends the
 // program. Hiding keeps the native window, so a window shown again comes back where the user left
 // it, at its size. Return and Enter press the focused push button, or else the form's default
-// button if it names one.
+// button if it names one. Fonts are given as a character height in pixels; a coloured text keeps
+// its colour only where it is readable on its background (see ReadableColor), chosen again when
+// the desktop's palette changes.
 //
 // The keyboard reaches what the mouse does without a change to the Tab order: F6 takes the focus
 // to the window's first value (a ValueLabel, in reading order), where the arrow keys move between
 // the values, and F6 again takes it back to the control it came from; Shift+F10 opens the focused
-// control's context menu, as the Menu key does. Fonts are given as a character height in pixels; a
-// coloured text keeps its colour only where it is readable on its background (see ReadableColor),
-// chosen again when the desktop's palette changes. SPDX-License-Identifier: MIT
+// control's context menu, as the Menu key does.
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QColor>
