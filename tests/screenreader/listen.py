@@ -2,7 +2,7 @@
 """Drives the program with the keyboard alone, as a blind user does, and checks what the screen
 reader says at each step.
 
-Usage: listen.py [--record] PROGRAM SPEECH TRANSCRIPT
+Usage: listen.py [--record] [--wayland] PROGRAM SPEECH TRANSCRIPT
 
 Runs by scripts/screen_reader_check.sh, which has started an X screen, a screen reader and the
 stand-in speech server (speech_server.py) writing each utterance to the file SPEECH. This starts
@@ -12,6 +12,9 @@ since the keys; a phrase not heard within the step's time fails the check. Betwe
 until the screen reader has been quiet for a moment, so that what one step says is not taken for
 the next's. What was heard at each step goes to TRANSCRIPT. With --record nothing is checked:
 each step is given its time, and whatever was said is written down (for a build that says less).
+With --wayland the program runs as a Wayland client (of the compositor WAYLAND_DISPLAY names), and
+closes the distance window with its "Izlaz" button rather than Alt+F4, a key that weston gives no
+meaning.
 
 The expected values come from the conversions themselves, worked by hand: 100 degrees Fahrenheit
 is 37.78 degrees Celsius, 310.78 kelvin and 30.22 degrees Reaumur; one parsec is 3.08E+13 km,
@@ -121,13 +124,27 @@ STEPS = [
     ("Tab", KEY, ["Tab"], ["Kraj push button", "Zatvara program"]),
     ("Tab", KEY, ["Tab"], ["About push button", "Podaci o programu"]),
     ("Enter opens About", KEY, ["Return"],
-     ["About dialog", "Svi brojevi se racunaju u prosirenoj preciznosti od 80 bita.",
-      "OK push button"]),
+     ["About dialog", "Konverzija temperatura i astronomskih rastojanja za ucenike i astronome",
+      "Svi brojevi se racunaju u prosirenoj preciznosti od 80 bita.", "OK push button"]),
     ("Enter closes it", KEY, ["Return"], ["Nebokal frame", "About push button"]),
     ("Shift+Tab", KEY, ["shift+Tab"], ["Kraj push button"]),
 ]
 # The last key: Enter on "Kraj!" ends the program.
 LAST = ("Enter on Kraj! ends the program", KEY, ["Return"])
+
+# Under weston, which gives Alt+F4 no meaning, the distance window is closed with its button.
+ALT_F4 = "Alt+F4 closes the window"
+WAYLAND_CLOSE = [
+    ("Shift+Tab back to Izlaz", KEY, ["shift+Tab"] * 4, ["Izlaz push button"]),
+    ("Enter on Izlaz closes the window", KEY, ["Return"], ["Nebokal frame", "Rastojanje push button"]),
+]
+
+
+def steps(wayland):
+    if not wayland:
+        return STEPS
+    at = next(i for i, step in enumerate(STEPS) if step[0] == ALT_F4)
+    return STEPS[:at] + WAYLAND_CLOSE + STEPS[at + 1:]
 
 
 class Speech:
@@ -191,17 +208,21 @@ def listen(speech, expected, record):
 
 def main(argv):
     record = "--record" in argv
-    args = [a for a in argv[1:] if a != "--record"]
+    wayland = "--wayland" in argv
+    args = [a for a in argv[1:] if a not in ("--record", "--wayland")]
     if len(args) != 3:
         sys.exit(__doc__.strip().splitlines()[3])
     program, speech_path, transcript_path = args
     speech = Speech(speech_path)
     speech.new_lines()  # what was said before the program started is not its
-    env = dict(os.environ, QT_QPA_PLATFORM="xcb", LANG="C.UTF-8", LC_ALL="C.UTF-8")
+    env = dict(os.environ, QT_QPA_PLATFORM="wayland" if wayland else "xcb", LANG="C.UTF-8",
+               LC_ALL="C.UTF-8")
+    if not wayland:
+        env.pop("WAYLAND_DISPLAY", None)
     app = subprocess.Popen([program], env=env)
     failures = []
     with open(transcript_path, "w", encoding="utf-8") as transcript:
-        for number, (what, kind, keys, expected) in enumerate(STEPS, 1):
+        for number, (what, kind, keys, expected) in enumerate(steps(wayland), 1):
             if kind is not None:
                 press(kind, keys)
             heard = listen(speech, expected, record)
@@ -228,10 +249,10 @@ def main(argv):
     for failure in failures:
         print(f"FAILED: {failure}", file=sys.stderr)
     if record:
-        print(f"recorded {len(STEPS)} steps in {transcript_path}")
+        print(f"recorded {len(steps(wayland))} steps in {transcript_path}")
         return 0
     if not failures:
-        print(f"all {len(STEPS)} steps heard as expected; transcript: {transcript_path}")
+        print(f"all {len(steps(wayland))} steps heard as expected; transcript: {transcript_path}")
     return 1 if failures else 0
 
 
