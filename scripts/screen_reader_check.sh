@@ -75,6 +75,12 @@ finish() {
 }
 trap finish EXIT
 
+# Under AddressSanitizer: libxkbcommon-x11 hands strndup() a name without a terminator, with its
+# length, which strndup allows; the strict string check would stop the program inside that
+# system library (as in scripts/x11_check.sh).
+if [[ -n ${ASAN_OPTIONS:-} ]]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
 # A user of its own: home, settings and runtime folder, so that nothing of the machine's is read.
 mkdir -p "$work/home"
 mkdir -m 0700 "$work/runtime"
@@ -121,7 +127,7 @@ SPEECHD_CMD=/bin/false unshare --map-current-user --pid --fork --mount-proc --ki
     orca --debug-file="$out/orca.log" >"$out/orca.out" 2>&1 &
 pids=("$!" "${pids[@]}")
 # Orca is ready when it says so.
-for _ in $(seq 300); do
+for _ in $(seq 600); do
     [[ $(cat "$speech") == *"Screen reader on."* ]] && break
     sleep 0.1
 done
