@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QIcon>
 
+#include "platform/accessibility.h"
 #include "platform/messagebox.h"
 
 namespace nebokal::platform {
@@ -12,6 +13,8 @@ namespace nebokal::platform {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // Only closing the main window ends the program.
     setQuitOnLastWindowClosed(false);
+    // Before any window exists: Qt keeps the accessible interface it first made for an object.
+    InstallAccessibleRoles();
     // The face font the windows ask for is rarely installed outside Windows; Liberation Sans has
     // nearly its metrics, where the usual fallback is far wider and clips the labels.
     QFont::insertSubstitutions(

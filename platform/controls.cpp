@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 
 #include <algorithm>
@@ -45,9 +46,44 @@ void ValueLabel::contextMenuEvent(QContextMenuEvent* event) {
     menu->setObjectName(QStringLiteral("valueMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const QString value = hasSelectedText() ? selectedText() : text();
-    menu->addAction(QStringLiteral("Kopiraj"), menu,
-                    [value] { QGuiApplication::clipboard()->setText(value); });
+    QAction* copy = menu->addAction(QStringLiteral("Kopiraj"), menu,
+                                    [value] { QGuiApplication::clipboard()->setText(value); });
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        menu->setActiveAction(copy);
+    }
     menu->popup(event->globalPos());
+    event->accept();
+}
+
+QList<ValueLabel*> ValueLabel::InReadingOrder(QList<ValueLabel*> values) {
+    std::sort(values.begin(), values.end(), [](const ValueLabel* a, const ValueLabel* b) {
+        const QPoint pa = a->mapTo(a->window(), QPoint(0, 0));
+        const QPoint pb = b->mapTo(b->window(), QPoint(0, 0));
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    return values;
+}
+
+void ValueLabel::keyPressEvent(QKeyEvent* event) {
+    int step = 0;
+    switch (event->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            step = 1;
+            break;
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            step = -1;
+            break;
+        default:
+            QLabel::keyPressEvent(event);
+            return;
+    }
+    const QList<ValueLabel*> values =
+        InReadingOrder(parentWidget()->findChildren<ValueLabel*>(Qt::FindDirectChildrenOnly));
+    const auto count = values.size();
+    const auto next = (values.indexOf(this) + step + count) % count;
+    values.at(next)->setFocus(Qt::OtherFocusReason);
     event->accept();
 }
 

@@ -1,8 +1,10 @@
-// What our windows add to Qt's controls: a label that sizes itself to its text.
+// What our windows add to Qt's controls: a label that sizes itself to its text and shows a value
+// to be read and copied.
 // SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QLabel>
+#include <QList>
 
 namespace nebokal::platform {
 
@@ -16,7 +18,12 @@ namespace nebokal::platform {
 //
 // A value is there to be copied: a double click selects all of it (not only the digits up to the
 // separator), and the context menu offers "Kopiraj", which copies the selection, or the whole
-// value when nothing is selected.
+// value when nothing is selected. From the keyboard (the Menu key, or Shift+F10 through the window)
+// the menu opens with "Kopiraj" chosen, so that Enter copies.
+//
+// A value is no Tab stop; the keyboard reaches it through its window (F6, see Form). Once there,
+// the arrow keys move the focus through the values of its box in reading order (line by line, left
+// to right), Right and Down forwards and Left and Up back, round from the last to the first.
 class ValueLabel : public QLabel {
     Q_OBJECT
 
@@ -33,8 +40,12 @@ class ValueLabel : public QLabel {
     void SetRoomUpTo(int nextLeft);
     void SetValue(const QString& text);
 
+    // `values` sorted as the window shows them: line by line from the top, left to right.
+    static QList<ValueLabel*> InReadingOrder(QList<ValueLabel*> values);
+
   protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:

@@ -9,6 +9,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <numeric>
+
+#include "platform/accessibility.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/messagebox.h"
@@ -33,6 +37,16 @@ int NextLeftOnLine(const QLabel* label) {
     return next;
 }
 
+// The label in the same box whose buddy `value` is, or nullptr.
+QLabel* CaptionOf(const QLabel* value) {
+    for (QLabel* label : value->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->buddy() == value) {
+            return label;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Converter::Converter(Calculation calculation, QLineEdit* entry, const Units& units, QLabel* prompt,
@@ -50,10 +64,20 @@ Converter::Converter(Calculation calculation, QLineEdit* entry, const Units& uni
     for (QWidget* caption : {static_cast<QWidget*>(prompt), unitBox, resultBox}) {
         SetFont(caption, kCaptionFontHeight, kNavy);
     }
-    for (ValueLabel* result : results_) {
-        Q_ASSERT(result != nullptr && result->parentWidget() == resultBox);
-        result->SetRoomUpTo(NextLeftOnLine(result));
+    for (std::size_t i = 0; i < kResultCount; ++i) {
+        Q_ASSERT(results_[i] != nullptr && results_[i]->parentWidget() == resultBox);
+        captions_[i] = CaptionOf(results_[i]);
+        Q_ASSERT(captions_[i] != nullptr);
+        results_[i]->SetRoomUpTo(NextLeftOnLine(results_[i]));
     }
+    // Line by line from the top, and left to right on a line.
+    std::iota(readingOrder_.begin(), readingOrder_.end(), std::size_t{0});
+    std::sort(readingOrder_.begin(), readingOrder_.end(), [this](std::size_t a, std::size_t b) {
+        const QPoint pa = results_[a]->pos();
+        const QPoint pb = results_[b]->pos();
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    spoken_ = new SpokenLine(SpokenResults(), entry_->window());
 }
 
 void Converter::Calculate() const {
@@ -65,6 +89,21 @@ void Converter::Calculate() const {
     for (std::size_t i = 0; i < kResultCount; ++i) {
         results_[i]->SetValue(FromEightBit(outcome.texts[i]));
     }
+    if (!outcome.message) {
+        spoken_->Say(SpokenResults());
+    }
+}
+
+QString Converter::SpokenResults() const {
+    QStringList spoken;
+    for (const std::size_t i : readingOrder_) {
+        const QString value = results_[i]->text();
+        const QString caption = captions_[i]->text();
+        // As the line reads: a caption on the left comes first.
+        spoken.append(captions_[i]->x() < results_[i]->x() ? caption + u' ' + value
+                                                           : value + u' ' + caption);
+    }
+    return spoken.join(u", ");
 }
 
 }  // namespace nebokal::platform

@@ -3,9 +3,16 @@
 // result labels.
 //
 // The converter owns the order of the results: its labels are listed in the order the calculation
-// returns its texts, once, where the window is built. It also gives the window's captions their
-// look and each result its room. It does not catch errors: the handler that calls Calculate runs
-// through Application::Guard, which reports them, and the results then keep their old texts.
+// returns its texts, once, where the window is built; the caption that names a result's unit on the
+// screen is the label whose buddy it is (in the window's layout). It also gives the window's
+// captions their look and each result its room. It does not catch errors: the handler that calls
+// Calculate runs through Application::Guard, which reports them, and the results then keep their
+// old texts.
+//
+// A screen reader hears the four results after each calculation that gives them, without the focus
+// moving: each with its caption, in the order they stand in the window (line by line, left to
+// right), as "Kelvin: 310.78, Farenhajt: 100.00, ..." or "3.08000E+13 km, ...". A failed
+// calculation is heard through its message box instead.
 // SPDX-License-Identifier: MIT
 #pragma once
 
@@ -23,6 +30,7 @@ class QRadioButton;
 
 namespace nebokal::platform {
 
+class SpokenLine;
 class ValueLabel;
 
 class Converter {
@@ -38,19 +46,26 @@ class Converter {
 
     // `units` are the radio items of one button group, listed by unit index: an item's id in its
     // group becomes its position here, whatever order the items were created in. `results` are
-    // listed in the calculation's order. The prompt, the units' group box and the results' group
-    // box get the caption font.
+    // listed in the calculation's order, each the buddy of one caption in its box. The prompt, the
+    // units' group box and the results' group box get the caption font.
     Converter(Calculation calculation, QLineEdit* entry, const Units& units, QLabel* prompt,
               const Results& results);
 
-    // Calculates from the entry and the chosen unit: message box first, then the results.
+    // Calculates from the entry and the chosen unit: message box first, then the results, which a
+    // screen reader then speaks.
     void Calculate() const;
 
   private:
+    // The results as spoken: each beside its caption, in the window's reading order.
+    QString SpokenResults() const;
+
     Calculation calculation_;
     QLineEdit* entry_;
     QButtonGroup* units_;
     Results results_;
+    std::array<QLabel*, kResultCount> captions_{};  // each result's caption, in the same order
+    std::array<std::size_t, kResultCount> readingOrder_{};  // indexes into results_
+    SpokenLine* spoken_;
 };
 
 }  // namespace nebokal::platform

@@ -1,9 +1,10 @@
-// Forms: show, close, Enter, the fixed borders, centring and readable colours.
+// Forms: show, close, Enter, F6 and Shift+F10, the fixed borders, centring and readable colours.
 // SPDX-License-Identifier: MIT
 #include "platform/form.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <cmath>
 
 #include "platform/application.h"
+#include "platform/controls.h"
 
 namespace nebokal::platform {
 
@@ -129,12 +131,42 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+bool Form::MoveBetweenValues() {
+    const QList<ValueLabel*> values = ValueLabel::InReadingOrder(findChildren<ValueLabel*>());
+    if (values.isEmpty()) {
+        return false;
+    }
+    QWidget* focused = focusWidget();
+    if (!values.contains(qobject_cast<ValueLabel*>(focused))) {
+        beforeValues_ = focused;
+        values.front()->setFocus(Qt::ShortcutFocusReason);
+    } else if (beforeValues_ != nullptr && beforeValues_->isVisibleTo(this) &&
+               beforeValues_->isEnabled()) {
+        beforeValues_->setFocus(Qt::ShortcutFocusReason);
+    } else {
+        focusNextChild();
+    }
+    return true;
+}
+
 void Form::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F6 && event->modifiers() == Qt::NoModifier && MoveBetweenValues()) {
+        return;
+    }
+    QWidget* focused = focusWidget();
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier &&
+        focused != nullptr) {
+        // Where Qt places a context menu opened by the Menu key.
+        const QPoint at = focused->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, focused->mapToGlobal(at));
+        QApplication::sendEvent(focused, &menu);
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter) {
         // A push button that has the focus and is no default button leaves Enter to its window.
-        auto* focused = qobject_cast<QPushButton*>(focusWidget());
-        QPushButton* button = focused != nullptr ? focused : defaultButton_;
+        auto* focusedButton = qobject_cast<QPushButton*>(focused);
+        QPushButton* button = focusedButton != nullptr ? focusedButton : defaultButton_;
         if (button != nullptr && button->isEnabled()) {
             button->click();
             return;

@@ -8,11 +8,17 @@
 // button if it names one. Fonts are given as a character height in pixels; a coloured text keeps
 // its colour only where it is readable on its background (see ReadableColor), chosen again when
 // the desktop's palette changes.
+//
+// The keyboard reaches what the mouse does without a change to the Tab order: F6 takes the focus
+// to the window's first value (a ValueLabel, in reading order), where the arrow keys move between
+// the values, and F6 again takes it back to the control it came from; Shift+F10 opens the focused
+// control's context menu, as the Menu key does.
 // SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QColor>
 #include <QMargins>
+#include <QPointer>
 #include <QWidget>
 #include <optional>
 
@@ -65,12 +71,15 @@ class Form : public QWidget {
 
   private:
     bool IsMainForm() const;
+    // F6: to the first value, or back from the values; false when the window has no values.
+    bool MoveBetweenValues();
 
     Placement placement_ = Placement::kDefault;
     QPushButton* defaultButton_ = nullptr;
     bool labelsSized_ = false;
     bool menuColour_ = false;
     std::optional<QPoint> hiddenAt_;  // where the window was when it was last hidden
+    QPointer<QWidget> beforeValues_;  // the control F6 left for the values
 };
 
 // The frame a top-level window has, or will have once framed: a window the window manager has not

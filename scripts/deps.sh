@@ -35,6 +35,8 @@ case "${1:-build}" in
         packages+=(shellcheck)
         # Minimising and moving windows through the window manager, as a user does.
         packages+=(xdotool)
+        # The screen reader check: Orca, the accessibility bus and a private D-Bus session.
+        packages+=(orca at-spi2-core dbus-x11)
         ;;
     perf)
         packages+=(xvfb xauth openbox x11-utils libx11-dev libbenchmark-dev valgrind)

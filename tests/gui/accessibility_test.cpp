@@ -1,0 +1,326 @@
+// What a screen reader finds in the windows, read through Qt's accessibility interfaces as the
+// platform bridges (AT-SPI, UI Automation) read them: one window per window, the entry's text read
+// whole, the results spoken after a calculation, and the results reached, read and copied from the
+// keyboard. What a screen reader then says aloud is checked with Orca (screen_reader, see
+// scripts/screen_reader_check.sh).
+// SPDX-License-Identifier: MIT
+#include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+
+#include "forms/About.h"
+#include "forms/Put.h"
+#include "forms/Temp.h"
+#include "forms/mUnit.h"
+#include "forms/startup.h"
+#include "gui/boxes.h"
+#include "gui/fixture.h"
+
+using namespace nebokal;
+using nebokal::testing::BoxAnswerer;
+using nebokal::testing::FormNamed;
+
+namespace {
+
+// The results as a screen reader speaks them, in the window's reading order, worked out by hand:
+// 100 degrees Fahrenheit, and 1 parsec.
+const QString kFahrenheit100 =
+    QStringLiteral("Kelvin: 310.78, Farenhajt: 100.00, Celzijus: 37.78, Reomir: 30.22");
+const QString kParsec1 =
+    QStringLiteral("3.08000E+13 km, 3.26000E+00 sg, 2.06265E+05 AJ, 1.00000E+00 pc");
+
+// Every accessible object under `root`, depth first.
+QList<QAccessibleInterface*> Descendants(QAccessibleInterface* root) {
+    QList<QAccessibleInterface*> all;
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface* child = root->child(i);
+        all.append(child);
+        all.append(Descendants(child));
+    }
+    return all;
+}
+
+// The one notification in `window`'s accessible tree, where a screen reader hears what changed;
+// nullptr unless there is exactly one.
+QAccessibleInterface* Notification(QWidget* window) {
+    QList<QAccessibleInterface*> found;
+    for (QAccessibleInterface* object :
+         Descendants(QAccessible::queryAccessibleInterface(window))) {
+        if (object->role() == QAccessible::Notification) {
+            found.append(object);
+        }
+    }
+    return found.size() == 1 ? found.front() : nullptr;
+}
+
+// Counts the times an object is shown: a screen reader speaks a notification each time.
+class ShowCounter : public QObject {
+  public:
+    explicit ShowCounter(QObject* watched) { watched->installEventFilter(this); }
+    int shows = 0;
+
+  protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        shows += event->type() == QEvent::Show ? 1 : 0;
+        return false;
+    }
+};
+
+// A focused value as a screen reader reads it: the caption that labels it, then the value. (Its
+// box labels it too, and is read as where the value is, not as its label.)
+QString ReadFocusedValue() {
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr) {
+        return QStringLiteral("(no focus)");
+    }
+    QAccessibleInterface* value = QAccessible::queryAccessibleInterface(focused);
+    QStringList read;
+    for (const auto& [label, relation] : value->relations(QAccessible::Label)) {
+        auto* labelWidget = qobject_cast<QWidget*>(label->object());
+        if (labelWidget != nullptr && !labelWidget->isAncestorOf(focused)) {
+            read.append(label->text(QAccessible::Name));
+        }
+    }
+    read.append(value->text(QAccessible::Name));
+    return read.join(u' ');
+}
+
+QLineEdit* EntryOf(QWidget* window) {
+    return window->findChild<QLineEdit*>();
+}
+
+// Types `text` into the window's entry and picks the unit whose item reads `unit`.
+void Enter(QWidget* window, const QString& text, const QString& unit) {
+    QLineEdit* entry = EntryOf(window);
+    entry->setFocus();
+    entry->selectAll();
+    QTest::keyClicks(entry, text);
+    testing::Choose(window, unit);
+    entry->setFocus();
+}
+
+}  // namespace
+
+class AccessibilityTest : public testing::LauncherTestCase {
+    Q_OBJECT
+
+  private slots:
+    // A frame inside a window would be taken for a window of its own, never active, and every
+    // control in it would go unheard.
+    void eachWindowIsOneWindow_data() { testing::WindowsData(); }
+    void eachWindowIsOneWindow() {
+        QFETCH(QString, window);
+        platform::Form* form = FormNamed(window);
+        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(form);
+        QCOMPARE(root->role(), window == u"about" ? QAccessible::Dialog : QAccessible::Window);
+        QCOMPARE(root->text(QAccessible::Name), form->windowTitle());
+        for (QAccessibleInterface* object : Descendants(root)) {
+            const QAccessible::Role role = object->role();
+            QVERIFY2(role != QAccessible::Window && role != QAccessible::Dialog &&
+                         role != QAccessible::Border,
+                     qPrintable(object->text(QAccessible::Name)));
+        }
+    }
+
+    // A line is read run by run of its text attributes; every character must lie in a run.
+    void entryIsReadWhole_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("temperature, one digit") << "temp"
+                                                << "0";
+        QTest::newRow("distance, three characters") << "put"
+                                                    << "abc";
+    }
+    void entryIsReadWhole() {
+        QFETCH(QString, window);
+        QFETCH(QString, text);
+        platform::Form* form = FormNamed(window);
+        QVERIFY(testing::ShowAndWait(form));
+        QLineEdit* entry = EntryOf(form);
+        entry->setText(text);
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(entry);
+        QCOMPARE(field->role(), QAccessible::EditableText);
+        QVERIFY(field->state().editable && field->state().focusable);
+        QCOMPARE(field->text(QAccessible::Value), text);
+        QAccessibleTextInterface* read = field->textInterface();
+        QVERIFY(read != nullptr);
+        QCOMPARE(read->characterCount(), text.size());
+        for (int offset = 0; offset < text.size(); ++offset) {
+            int start = -1;
+            int end = -1;
+            read->attributes(offset, &start, &end);
+            QVERIFY2(start <= offset && offset < end,
+                     qPrintable(
+                         QStringLiteral("offset %1 in run %2-%3").arg(offset).arg(start).arg(end)));
+            QCOMPARE(read->text(start, end), text.mid(start, end - start));
+        }
+        int start = -1;
+        int end = -1;
+        QCOMPARE(read->textAtOffset(-2, QAccessible::LineBoundary, &start, &end), text);
+    }
+
+    // After a calculation, by Enter or by "Izracunaj", a screen reader hears the four results once,
+    // each with its caption, in reading order.
+    void resultsAreSpoken_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<bool>("button");  // "Izracunaj", else Enter in the entry
+        QTest::addColumn<QString>("spoken");
+        // clang-format off
+        QTest::newRow("temperature, Enter")     << "temp" << "100" << "Farenhajt"    << false << kFahrenheit100;
+        QTest::newRow("temperature, Izracunaj") << "temp" << "100" << "Farenhajt"    << true  << kFahrenheit100;
+        QTest::newRow("distance, Enter")        << "put"  << "1"   << "Parseka (pc)" << false << kParsec1;
+        QTest::newRow("distance, Izracunaj")    << "put"  << "1"   << "Parseka (pc)" << true  << kParsec1;
+        // clang-format on
+    }
+    void resultsAreSpoken() {
+        QFETCH(QString, window);
+        QFETCH(QString, entry);
+        QFETCH(QString, unit);
+        QFETCH(bool, button);
+        QFETCH(QString, spoken);
+        platform::Form* form = FormNamed(window);
+        QVERIFY(testing::ShowAndWait(form));
+        QAccessibleInterface* line = Notification(form);
+        QVERIFY(line != nullptr);
+        QVERIFY(line->state().invisible);  // nothing said yet
+        ShowCounter counter(line->object());
+
+        Enter(form, entry, unit);
+        QWidget* focused = QApplication::focusWidget();
+        if (button) {
+            auto* calculate = form->findChild<QPushButton*>(QStringLiteral("Button1"));
+            QCOMPARE(calculate->text(), QStringLiteral("Izracunaj"));
+            QTest::mouseClick(calculate, Qt::LeftButton);
+            focused = calculate;
+        } else {
+            QTest::keyClick(EntryOf(form), Qt::Key_Return);
+        }
+        QCOMPARE(line->text(QAccessible::Name), spoken);
+        QVERIFY(!line->state().invisible);
+        QCOMPARE(counter.shows, 1);
+        QCOMPARE(QApplication::focusWidget(), focused);  // the focus stays
+        // Nothing to see or to click.
+        auto* lineWidget = qobject_cast<QWidget*>(line->object());
+        QVERIFY(lineWidget->width() <= 1 && lineWidget->height() <= 1);
+        QVERIFY(!lineWidget->autoFillBackground());
+        QVERIFY(lineWidget->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+        // The same again is heard again; hiding the window keeps it from being heard on showing.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(counter.shows, 2);
+        form->Close();
+        QVERIFY(testing::ShowAndWait(form));
+        QVERIFY(line->state().invisible);
+        QCOMPARE(counter.shows, 2);
+    }
+
+    // A failed calculation is heard through its message box; the results it resets are not
+    // spoken over it.
+    void failedCalculationIsHeardThroughItsBox() {
+        QVERIFY(testing::ShowAndWait(frmTemp));
+        Enter(frmTemp, QStringLiteral("100"), u"Farenhajt"_qs);
+        QTest::keyClick(frmTemp->eT, Qt::Key_Return);
+        QAccessibleInterface* line = Notification(frmTemp);
+        QVERIFY(line != nullptr);
+        ShowCounter counter(line->object());
+        BoxAnswerer answerer([] {
+            QAccessibleInterface* box =
+                QAccessible::queryAccessibleInterface(QApplication::activeModalWidget());
+            QStringList names;
+            for (QAccessibleInterface* object : Descendants(box)) {
+                names.append(object->text(QAccessible::Name));
+            }
+            names.sort();
+            return QStringList{box->text(QAccessible::Name)} + names;
+        });
+        Enter(frmTemp, QStringLiteral("abc"), u"Farenhajt"_qs);
+        const auto boxes = answerer.Run([] { QTest::keyClick(frmTemp->eT, Qt::Key_Return); });
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].snapshot,
+                 (QStringList{"Nebokal", "GRESKA !!! Unet podatak nije broj", "OK"}));  // sorted
+        QCOMPARE(counter.shows, 0);
+        QCOMPARE(line->text(QAccessible::Name), kFahrenheit100);
+    }
+
+    // F6 takes the focus to the results and back; the arrows walk them in reading order, round;
+    // each is read with its caption. The Tab order stays as it was (focus_test).
+    void keyboardReachesTheResults_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QStringList>("read");  // first, then after Right, Down, Left, Up, Up
+        // clang-format off
+        QTest::newRow("temperature") << "temp" << "100" << "Farenhajt" << QStringList{
+            "Kelvin: 310.78", "Farenhajt: 100.00", "Celzijus: 37.78", "Farenhajt: 100.00",
+            "Kelvin: 310.78", "Reomir: 30.22"};
+        QTest::newRow("distance") << "put" << "1" << "Parseka (pc)" << QStringList{
+            "km 3.08000E+13", "sg 3.26000E+00", "AJ 2.06265E+05", "sg 3.26000E+00",
+            "km 3.08000E+13", "pc 1.00000E+00"};
+        // clang-format on
+    }
+    void keyboardReachesTheResults() {
+        QFETCH(QString, window);
+        QFETCH(QString, entry);
+        QFETCH(QString, unit);
+        QFETCH(QStringList, read);
+        platform::Form* form = FormNamed(window);
+        QVERIFY(testing::ShowAndWait(form));
+        Enter(form, entry, unit);
+        QTest::keyClick(EntryOf(form), Qt::Key_Return);
+
+        QTest::keyClick(EntryOf(form), Qt::Key_F6);
+        QStringList walked{ReadFocusedValue()};
+        for (const Qt::Key key :
+             {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up, Qt::Key_Up}) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            walked.append(ReadFocusedValue());
+        }
+        QCOMPARE(walked, read);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        QCOMPARE(QApplication::focusWidget(), EntryOf(form));
+    }
+
+    // The menu of a result from the keyboard: the Menu key, or Shift+F10, opens it with "Kopiraj"
+    // chosen, and Enter copies the whole value.
+    void resultMenuFromTheKeyboard_data() {
+        QTest::addColumn<bool>("menuKey");  // else Shift+F10
+        QTest::newRow("Menu key") << true;
+        QTest::newRow("Shift+F10") << false;
+    }
+    void resultMenuFromTheKeyboard() {
+        QFETCH(bool, menuKey);
+        QVERIFY(testing::ShowAndWait(frmTemp));
+        Enter(frmTemp, QStringLiteral("100"), u"Farenhajt"_qs);
+        QTest::keyClick(frmTemp->eT, Qt::Key_Return);
+        QTest::keyClick(frmTemp->eT, Qt::Key_F6);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(ReadFocusedValue(), QStringLiteral("Farenhajt: 100.00"));
+        QWidget* value = QApplication::focusWidget();
+
+        QGuiApplication::clipboard()->clear();
+        if (menuKey) {
+            // What the window system sends for the Menu key (the headless one sends nothing).
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                                    value->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(value, &event);
+        } else {
+            QTest::keyClick(value, Qt::Key_F10, Qt::ShiftModifier);
+        }
+        auto* menu = value->findChild<QMenu*>();
+        QVERIFY(menu != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QVERIFY(menu->activeAction() != nullptr);
+        QCOMPARE(menu->activeAction()->text(), QStringLiteral("Kopiraj"));
+        QTest::keyClick(menu, Qt::Key_Return);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("100.00"));
+        QTRY_VERIFY(!menu->isVisible());
+    }
+};
+
+NEBOKAL_TEST_MAIN(AccessibilityTest)
+
+#include "accessibility_test.moc"
