@@ -224,6 +224,11 @@ void SpokenLine::Say(const QString& text) {
     hide();
     setAccessibleName(text);
     show();
+#ifdef Q_OS_WIN
+    // The same text as a UI Automation notification.
+    QAccessibleValueChangeEvent notification(this, text);
+    QAccessible::updateAccessibility(&notification);
+#endif
 }
 
 bool SpokenLine::eventFilter(QObject* watched, QEvent* event) {

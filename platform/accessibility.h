@@ -18,9 +18,13 @@
 // Speaking: Qt 6.4 has no announcement event. A screen reader speaks a notification when it is
 // shown, whatever has the focus (Orca does, for object:state-changed:showing), so Say() shows the
 // line afresh with the new text as its name. The line is a pixel in the window's corner that draws
-// nothing and lets the mouse through; it is not in the focus chain. Changing the description or
-// name of the focused control is no way to speak: Qt 6.4 sends the control itself instead of the
-// new text with that event, and Orca 43 speaks nothing.
+// nothing and lets the mouse through; it is not in the focus chain. On Windows, Qt's UI Automation
+// bridge raises nothing when a widget is shown, but turns a value change that carries a text into a
+// UI Automation notification, which Windows screen readers speak: there Say() sends that as well
+// (elsewhere it would only be refused: AT-SPI passes a value change on for a control with a value,
+// which the line is not). Changing the description or name of the focused control is no way to
+// speak: Qt 6.4 sends the control itself instead of the new text with that event, and Orca 43
+// speaks nothing.
 // SPDX-License-Identifier: MIT
 #pragma once
 

@@ -10,7 +10,6 @@
 #include <QRadioButton>
 
 #include <algorithm>
-#include <numeric>
 
 #include "platform/accessibility.h"
 #include "platform/controls.h"
@@ -64,19 +63,11 @@ Converter::Converter(Calculation calculation, QLineEdit* entry, const Units& uni
     for (QWidget* caption : {static_cast<QWidget*>(prompt), unitBox, resultBox}) {
         SetFont(caption, kCaptionFontHeight, kNavy);
     }
-    for (std::size_t i = 0; i < kResultCount; ++i) {
-        Q_ASSERT(results_[i] != nullptr && results_[i]->parentWidget() == resultBox);
-        captions_[i] = CaptionOf(results_[i]);
-        Q_ASSERT(captions_[i] != nullptr);
-        results_[i]->SetRoomUpTo(NextLeftOnLine(results_[i]));
+    for (ValueLabel* result : results_) {
+        Q_ASSERT(result != nullptr && result->parentWidget() == resultBox);
+        Q_ASSERT(CaptionOf(result) != nullptr);
+        result->SetRoomUpTo(NextLeftOnLine(result));
     }
-    // Line by line from the top, and left to right on a line.
-    std::iota(readingOrder_.begin(), readingOrder_.end(), std::size_t{0});
-    std::sort(readingOrder_.begin(), readingOrder_.end(), [this](std::size_t a, std::size_t b) {
-        const QPoint pa = results_[a]->pos();
-        const QPoint pb = results_[b]->pos();
-        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
-    });
     spoken_ = new SpokenLine(SpokenResults(), entry_->window());
 }
 
@@ -96,12 +87,12 @@ void Converter::Calculate() const {
 
 QString Converter::SpokenResults() const {
     QStringList spoken;
-    for (const std::size_t i : readingOrder_) {
-        const QString value = results_[i]->text();
-        const QString caption = captions_[i]->text();
+    for (const ValueLabel* result :
+         ValueLabel::InReadingOrder(QList<ValueLabel*>(results_.begin(), results_.end()))) {
+        const QLabel* caption = CaptionOf(result);
         // As the line reads: a caption on the left comes first.
-        spoken.append(captions_[i]->x() < results_[i]->x() ? caption + u' ' + value
-                                                           : value + u' ' + caption);
+        spoken.append(caption->x() < result->x() ? caption->text() + u' ' + result->text()
+                                                 : result->text() + u' ' + caption->text());
     }
     return spoken.join(u", ");
 }

@@ -63,8 +63,6 @@ class Converter {
     QLineEdit* entry_;
     QButtonGroup* units_;
     Results results_;
-    std::array<QLabel*, kResultCount> captions_{};  // each result's caption, in the same order
-    std::array<std::size_t, kResultCount> readingOrder_{};  // indexes into results_
     SpokenLine* spoken_;
 };
 
