@@ -110,6 +110,10 @@ if [[ $platform == s390x ]]; then
 fi
 tested=$(seconds)
 # Only the tests in tests/skips/$platform.txt may be left out here.
+if [[ $platform == windows ]]; then
+    keep_wine_server
+    trap stop_wine_server EXIT
+fi
 checked_ctest "$platform" "$build/junit.xml" --preset "$platform"
 echo "== tests ($platform): $(elapsed "$tested")"
 echo "== total ($platform): $(elapsed "$start")"

@@ -29,3 +29,19 @@ prepare_mingw_tests() {
     build_target_gtest "$1" mingw
     mingw_gtest_dir=$target_gtest_dir
 }
+
+# Usage: keep_wine_server. Sets up the Wine prefix when it is new and keeps one Wine server, with
+# Wine's own background programs, running for it until stop_wine_server (the caller's EXIT trap).
+# Without it, ctest's parallel Wine programs each start and end the server, and one that connects
+# just as the server ends fails with "wine client error:0: recvmsg: Connection reset by peer".
+# The background programs are started here, on no terminal: started by a test, they would keep
+# its output open and ctest would wait for them.
+keep_wine_server() {
+    local wine=(env WINEPREFIX="$NEBOKAL_WINEPREFIX" WINEDEBUG=-all)
+    "${wine[@]}" wineserver -w
+    "${wine[@]}" wineserver --persistent
+    "${wine[@]}" wineboot </dev/null >/dev/null 2>&1
+}
+stop_wine_server() {
+    WINEPREFIX=$NEBOKAL_WINEPREFIX wineserver -k 2>/dev/null || true
+}

@@ -208,9 +208,11 @@ began=$(seconds)
 # shellcheck source=../tests/support/screen.sh
 source "$root/tests/support/screen.sh"
 start_screen "$root/$build/screen"
-trap stop_screen EXIT
+keep_wine_server
+trap 'stop_screen; stop_wine_server' EXIT
 checked_ctest windows-gui "$build/junit-gui.xml" --preset windows-gui -L gui
 stop_screen
+stop_wine_server
 echo "== window tests under Wine: $(elapsed "$began")"
 began=$(seconds)
 checked_ctest windows-gui "$build/junit-wine.xml" --preset windows-gui -L wine
