@@ -1,7 +1,7 @@
 # The manual page, the files every Debian package carries (copyright, changelog) and the Debian
 # package itself, built with `cpack -G DEB` from the install rules (included by packaging.cmake).
-# Its run-time libraries are worked out by dpkg-shlibdeps; the windows' face font is added by
-# hand, since no library names it.
+# Its run-time libraries are worked out by dpkg-shlibdeps, for the architecture it is built for;
+# the windows' face font is added by hand, since no library names it.
 # SPDX-License-Identifier: MIT
 if(UNIX AND NOT APPLE)
   # Manual pages and the changelog are installed compressed, with no time stamp in the header.
@@ -36,3 +36,18 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
 # Debian 12's desktop session is Wayland; with the plugin the windows are native there.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_GENERATOR DEB)
+if(CMAKE_CROSSCOMPILING AND NEBOKAL_DEBIAN_ARCH)
+  # A package for another Debian architecture (cmake/toolchain-debian.cmake): the libraries'
+  # packages are worked out by dpkg-shlibdeps for that architecture once the program is built,
+  # from the target's own packages, where it finds each library and its symbols file; cpack adds
+  # them to the dependencies (cmake/cpack_project.cmake).
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${NEBOKAL_DEBIAN_ARCH})
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+  set(CPACK_NEBOKAL_DEPENDS_FILE ${PROJECT_BINARY_DIR}/library-depends.txt)
+  add_custom_command(OUTPUT library-depends.txt
+    COMMAND ${CMAKE_COMMAND} -DARCH=${NEBOKAL_DEBIAN_ARCH} -DPROGRAM=$<TARGET_FILE:nebokal>
+            -DPACKAGES=${NEBOKAL_TARGET_SYSTEM}/packages -DOUTPUT=${CPACK_NEBOKAL_DEPENDS_FILE}
+            -P ${CMAKE_CURRENT_LIST_DIR}/debian_depends.cmake
+    DEPENDS nebokal ${CMAKE_CURRENT_LIST_DIR}/debian_depends.cmake VERBATIM)
+  add_custom_target(nebokal_library_depends ALL DEPENDS library-depends.txt)
+endif()

@@ -11,4 +11,6 @@ if(WIN32)
 else()
   include(${CMAKE_CURRENT_LIST_DIR}/packaging-debian.cmake)
 endif()
+# What cpack settles for each package once the program is built.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack_project.cmake)
 include(CPack)

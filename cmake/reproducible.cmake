@@ -43,9 +43,9 @@ else()
   set(with_epoch "\"${CMAKE_COMMAND}\" -E env SOURCE_DATE_EPOCH=${source_date_epoch}")
   set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM "${with_epoch}")
   set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${with_epoch}")
-  # cpack runs later, in an environment of its own: the packaging reads it from its configuration.
+  # cpack runs later, in an environment of its own: it reads it from its configuration
+  # (cmake/reproducible_cpack.cmake).
   set(CPACK_NEBOKAL_SOURCE_DATE_EPOCH ${source_date_epoch})
-  set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/reproducible_cpack.cmake)
   set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/reproducible_staging.cmake)
 endif()
 # The folders the installed files are staged in, whatever the umask of whoever packages.

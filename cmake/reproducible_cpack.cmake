@@ -1,4 +1,4 @@
-# Read by cpack for each package it makes (cmake/reproducible.cmake): the configured
+# Included by cmake/cpack_project.cmake, which cpack reads for each package it makes: the configured
 # SOURCE_DATE_EPOCH, from which cpack's archives (the Debian package, the zip) take their members'
 # times and leave the time out of their gzip headers, and UTC for the zip entries' times, which
 # the zip format keeps as local time.

@@ -80,6 +80,10 @@ checked_ctest() {
     python3 "$scripts_dir/check_skips.py" "$platform" "$junit"
 }
 
+# Debian 12's release architectures, this machine's first: Nebokal has a package for each
+# (scripts/packages.sh).
+debian_architectures=(amd64 arm64 armhf armel i386 ppc64el s390x mips64el)
+
 # The user's cache folder for what the scripts make once and reuse (GoogleTest and libraries built
 # for other platforms, the Wine prefix).
 user_cache=${XDG_CACHE_HOME:-${HOME:-~}/.cache}/nebokal

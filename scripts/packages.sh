@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Makes Nebokal's Debian package for Debian 12's release architectures, on this amd64 machine, and
+# checks each with lintian. Run as root (it installs what it needs):
+#   scripts/packages.sh [ARCH...]    (default: amd64 arm64 armhf armel i386 ppc64el s390x mips64el)
+# amd64 is this machine's own build, the "release" preset, into build-release/package/. Every
+# other architecture is built with Debian's cross compiler against that architecture's own Debian
+# packages of Qt and MPFR (scripts/target_system.sh), so the program links to Debian's Qt as
+# Debian's own Qt programs do and its package depends on what Debian ships for that architecture:
+# the "debian-package" preset, into build-package-ARCH/package/. Prints each package with its size
+# and the time it took.
+# SPDX-License-Identifier: MIT
+set -euo pipefail
+cd "$(dirname "$0")/.."
+# shellcheck source=lib.sh
+source scripts/lib.sh
+usage="scripts/packages.sh [ARCH...]"
+architectures=("$@")
+((${#architectures[@]})) || architectures=("${debian_architectures[@]}")
+for arch in "${architectures[@]}"; do
+    [[ " ${debian_architectures[*]} " == *" $arch "* ]] ||
+        usage_error "not one of Debian 12's release architectures: '$arch'"
+done
+start=$(seconds)
+bash scripts/deps.sh build
+install_missing dpkg-dev cpio lintian file
+
+made=()
+for arch in "${architectures[@]}"; do
+    began=$(seconds)
+    echo "======== $arch"
+    if [[ $arch == amd64 ]]; then
+        cmake --workflow --preset release
+        folder=build-release/package
+    else
+        install_missing "g++-$(dpkg-architecture -a"$arch" -qDEB_HOST_GNU_TYPE 2>/dev/null)"
+        NEBOKAL_TARGET_SYSTEM=$(bash scripts/target_system.sh "$arch")
+        export NEBOKAL_TARGET_SYSTEM NEBOKAL_DEBIAN_ARCH=$arch
+        # Afresh: the folder of the target's packages changes when Debian updates one of them.
+        cmake --workflow --preset debian-package --fresh
+        folder=build-package-$arch/package
+    fi
+    deb=$(ls "$folder"/nebokal_*_"$arch".deb)
+    bash tests/install/check_lintian.sh "$deb"
+    made+=("$(printf '%-9s %6d s  %5d KB  %s' "$arch" "$(($(seconds) - began))" \
+        "$(($(stat -c %s "$deb") / 1024))" "$deb")")
+done
+echo "======== packages"
+printf '%s\n' "${made[@]}"
+echo "== total: $(elapsed "$start")"
