@@ -43,3 +43,6 @@ set(ENV{PKG_CONFIG_LIBDIR}
 set(ENV{PKG_CONFIG_SYSROOT_DIR} ${CMAKE_SYSROOT})
 set(QT_HOST_PATH /usr)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${build_multiarch}/cmake)
+# Read-only relocations, which Debian's own packages have on every architecture (dpkg-buildflags'
+# default hardening): the linker does it by itself on most, not on mips64el.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -Wl,-z,relro)

@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # Clean Debian 12 systems of any release architecture, in a folder of this machine, for trying
-# Nebokal's packages as a user installs them: made once with mmdebstrap (variant apt: Debian's
-# essential packages and apt, from this machine's Debian archive), kept as a tarball in
+# Nebokal's packages as a user installs them: made once with mmdebstrap (variant minbase: Debian's
+# essential and required packages and apt, as debootstrap makes the smallest Debian, from this
+# machine's Debian archive), kept as a tarball in
 # $NEBOKAL_QT_CACHE (default /var/cache/nebokal)/system-ARCH-<key>.tar, the key covering what
 # goes into it, and unpacked afresh for each use. A foreign system runs through the kernel's
 # binfmt_misc and qemu-user-static, which clean_systems registers (for every later foreign program
@@ -32,7 +33,7 @@ clean_systems() {
 # Usage: system_tarball ARCH. Prints the tarball of a clean system for ARCH, made when missing.
 system_tarball() {
     local arch=$1 options key tarball began
-    options=(--quiet --variant=apt --mode=root --architectures="$arch" bookworm)
+    options=(--quiet --variant=minbase --mode=root --architectures="$arch" bookworm)
     key=$({
         echo "${options[*]}"
         mmdebstrap --version

@@ -82,7 +82,25 @@ checked_ctest() {
 
 # Debian 12's release architectures, this machine's first: Nebokal has a package for each
 # (scripts/packages.sh).
+# shellcheck disable=SC2034 # the scripts that source this use it
 debian_architectures=(amd64 arm64 armhf armel i386 ppc64el s390x mips64el)
+# Usage: package_folder ARCH. Prints the folder, relative to the clone, of that architecture's
+# package: this machine's from the "release" preset, the others' from "debian-package".
+package_folder() {
+    if [[ $1 == amd64 ]]; then
+        echo build-release/package
+    else
+        echo "build-package-$1/package"
+    fi
+}
+# Usage: package_file ARCH. Prints the path, relative to the clone, of that architecture's
+# package, and fails when there is none.
+package_file() {
+    local files
+    files=("$(package_folder "$1")"/nebokal_*_"$1".deb)
+    [[ -f ${files[0]} ]] || { echo "no package for $1: scripts/packages.sh $1 makes it" >&2; return 1; }
+    echo "${files[0]}"
+}
 
 # The user's cache folder for what the scripts make once and reuse (GoogleTest and libraries built
 # for other platforms, the Wine prefix).

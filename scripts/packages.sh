@@ -30,16 +30,14 @@ for arch in "${architectures[@]}"; do
     echo "======== $arch"
     if [[ $arch == amd64 ]]; then
         cmake --workflow --preset release
-        folder=build-release/package
     else
         install_missing "g++-$(dpkg-architecture -a"$arch" -qDEB_HOST_GNU_TYPE 2>/dev/null)"
         NEBOKAL_TARGET_SYSTEM=$(bash scripts/target_system.sh "$arch")
         export NEBOKAL_TARGET_SYSTEM NEBOKAL_DEBIAN_ARCH=$arch
         # Afresh: the folder of the target's packages changes when Debian updates one of them.
         cmake --workflow --preset debian-package --fresh
-        folder=build-package-$arch/package
     fi
-    deb=$(ls "$folder"/nebokal_*_"$arch".deb)
+    deb=$(package_file "$arch")
     bash tests/install/check_lintian.sh "$deb"
     made+=("$(printf '%-9s %6d s  %5d KB  %s' "$arch" "$(($(seconds) - began))" \
         "$(($(stat -c %s "$deb") / 1024))" "$deb")")

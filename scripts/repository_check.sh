@@ -35,10 +35,7 @@ trap finish EXIT
 # The packages: the ones scripts/packages.sh made, one per architecture.
 debs=()
 for arch in "${debian_architectures[@]}"; do
-    deb=$(find "$root/build-release/package" "$root/build-package-$arch/package" \
-        -name "nebokal_*_$arch.deb" 2>/dev/null | head -n1)
-    [[ -n $deb ]] || { echo "no package for $arch: run scripts/packages.sh" >&2; exit 1; }
-    debs+=("$deb")
+    debs+=("$root/$(package_file "$arch")")
 done
 version=$(dpkg-deb -f "${debs[0]}" Version)
 
@@ -96,7 +93,7 @@ in_system apt-get install -y -qq nebokal >>"$work/apt.log" 2>&1 ||
 got=$(version_installed)
 [[ $got == "$version" ]] || { echo "installed nebokal $got, expected $version" >&2; exit 1; }
 in_system nebokal --version
-files=$(in_system dpkg-query -L nebokal)
+owned=$(in_system dpkg-query -L nebokal)
 echo "== installed from the repository: nebokal $got ($(elapsed "$began"))"
 
 # The key is what apt trusts: the repository signed by another key is refused.
@@ -104,11 +101,14 @@ gpg --batch --quiet --passphrase '' --quick-gen-key "Someone else <else@example.
     1d 2>/dev/null
 other=$(gpg --batch --with-colons --list-secret-keys "Someone else" | awk -F: '$1 == "fpr" { print $10; exit }')
 bash scripts/repository.sh "$repository" "$other" >/dev/null
-if in_system apt-get update -qq >"$work/refused.log" 2>&1; then
+# (apt keeps what it had and only warns: its warnings are made errors here.)
+if in_system apt-get update -qq --error-on=any >"$work/refused.log" 2>&1 ||
+    ! grep -q NO_PUBKEY "$work/refused.log"; then
+    cat "$work/refused.log" >&2
     echo "apt took the repository signed by another key" >&2
     exit 1
 fi
-grep -m1 'NO_PUBKEY\|not signed\|signature' "$work/refused.log" | sed 's/^/   refused, as it must be: /'
+echo "== signed by another key, refused: $(grep -m1 -o 'NO_PUBKEY [0-9A-F]*' "$work/refused.log")"
 bash scripts/repository.sh "$repository" "$key" >/dev/null
 
 # The newer version published: apt upgrade brings it.
@@ -132,7 +132,7 @@ fi
 left=()
 while read -r file; do
     [[ -e $system$file && ! -d $system$file ]] && left+=("$file")
-done <<<"$files"
+done <<<"$owned"
 ((${#left[@]} == 0)) || { echo "left after purge: ${left[*]}" >&2; exit 1; }
 echo "== purged: the system holds the packages it held before, and none of Nebokal's files"
 echo "== total: $(elapsed "$start")"

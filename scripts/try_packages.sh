@@ -53,9 +53,7 @@ wait_window() {
 # Usage: try ARCH. The whole try on one architecture; its logs and screen in $work/ARCH.
 try() {
     local arch=$1 deb began installed
-    deb=$(find "$root/build-release/package" "$root/build-package-$arch/package" \
-        -name "nebokal_*_$arch.deb" 2>/dev/null | head -n1)
-    [[ -n $deb ]] || { echo "no package for $arch: run scripts/packages.sh $arch" >&2; return 1; }
+    deb=$root/$(package_file "$arch")
     began=$(seconds)
     enter_system "$arch" "$work/$arch/root"
     cp "$deb" "$system/tmp/"
