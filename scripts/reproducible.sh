@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
 # Builds one commit twice and checks that both builds give the same bytes: the Debian package and
-# the program in it, and, when the static Qt for mingw-w64 of scripts/windows.sh is in its cache,
-# nebokal.exe, the portable zip and the installer. Run as root (it installs what it needs):
-#   scripts/reproducible.sh [COMMIT]      (default: HEAD; uncommitted changes are not built)
+# the program in it (with --all-architectures, those of every Debian 12 architecture, as
+# scripts/packages.sh makes them), and, when the static Qt for mingw-w64 of scripts/windows.sh is
+# in its cache, nebokal.exe, the portable zip and the installer. Run as root (it installs what it
+# needs):
+#   scripts/reproducible.sh [--all-architectures] [COMMIT]   (default: HEAD; uncommitted changes
+#                                                            are not built)
 # Each build is a clean clone of the commit, built with the "release" and "windows-release" presets
-# (CMakePresets.json), with nothing set by hand: the time stamps come from the commit. The second
+# (CMakePresets.json; "debian-package" for the architectures other than amd64), with nothing set
+# by hand: the time stamps come from the commit. The first build uses the caller's compiler cache
+# when CMAKE_CXX_COMPILER_LAUNCHER names one (CI's): a cached object is what an earlier compile of
+# the same source gave, so a compiler that gave other bytes each time still shows. The second
 # build differs from the first in what Debian's reprotest varies: its folder (a longer path), the
 # clock (a day later, through faketime), the time zone, the locale, the umask, the user (a user id
 # of its own, through setpriv) and the host name (a UTS namespace of its own). Any difference is explained by
@@ -17,7 +23,12 @@ cd "$(dirname "$0")/.."
 root=$PWD
 # shellcheck source=lib.sh
 source "$root/scripts/lib.sh"
-usage="scripts/reproducible.sh [COMMIT]"
+usage="scripts/reproducible.sh [--all-architectures] [COMMIT]"
+architectures=(amd64)
+if [[ ${1:-} == --all-architectures ]]; then
+    architectures=("${debian_architectures[@]}")
+    shift
+fi
 arguments 0 1 "$@"
 start=$(seconds)
 
@@ -26,7 +37,13 @@ work=${NEBOKAL_REPRO_DIR:-$root/build-reproducible}
 other_user=4242
 
 bash scripts/deps.sh build
-install_missing git faketime diffoscope-minimal strip-nondeterminism util-linux coreutils
+install_missing git faketime diffoscope-minimal strip-nondeterminism util-linux coreutils dpkg-dev
+# Every other architecture's packages and cross compiler, as scripts/packages.sh has them.
+foreign=()
+for arch in "${architectures[@]:1}"; do
+    install_missing "g++-$(dpkg-architecture -a"$arch" -qDEB_HOST_GNU_TYPE 2>/dev/null)"
+    foreign+=("$arch=$(bash scripts/target_system.sh "$arch")")
+done
 windows=0
 if qt=$(bash scripts/windows.sh qt-dir 2>/dev/null); then
     windows=1
@@ -68,6 +85,10 @@ chown -R "$other_user:$other_user" "$(dirname "$second")" "$work/home-b"
 # shellcheck disable=SC2016 # expanded by the build's shell
 steps='set -euo pipefail
 cmake --workflow --preset release >build.log
+for target in ${NEBOKAL_FOREIGN//,/ }; do
+    NEBOKAL_DEBIAN_ARCH=${target%%=*} NEBOKAL_TARGET_SYSTEM=${target#*=} \
+        cmake --workflow --preset debian-package >>build.log
+done
 if [[ -n $NEBOKAL_QT_MINGW ]]; then
     cmake --preset windows-release >>build.log
     cmake --build --preset windows-release >>build.log
@@ -78,14 +99,20 @@ qt_for_build=""
 
 # A clean environment for each build: only what is given here reaches it (no compiler cache,
 # no SOURCE_DATE_EPOCH of the caller's).
-build_env() { # HOME TZ LOCALE
+build_env() { # HOME TZ LOCALE [VARIABLE=VALUE...]
     echo env -i "PATH=/usr/sbin:/usr/bin:/sbin:/bin" "HOME=$1" "TZ=$2" "LANG=$3" "LC_ALL=$3" \
-        "NEBOKAL_QT_MINGW=$qt_for_build"
+        "NEBOKAL_QT_MINGW=$qt_for_build" "NEBOKAL_FOREIGN=$(IFS=,; echo "${foreign[*]}")" "${@:4}"
 }
+# The caller's compiler cache, for the first build.
+cached=()
+if [[ ${CMAKE_CXX_COMPILER_LAUNCHER:-} == ccache ]]; then
+    cached=(CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+        "CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}" CCACHE_BASEDIR="$first" CCACHE_NOHASHDIR=1)
+fi
 
 began=$(seconds)
 echo "== first build: $first (root, $(hostname), TZ GMT+12, C.UTF-8, umask 022)"
-(cd "$first" && umask 022 && $(build_env "$work/home-a" GMT+12 C.UTF-8) bash -c "$steps") ||
+(cd "$first" && umask 022 && $(build_env "$work/home-a" GMT+12 C.UTF-8 "${cached[@]}") bash -c "$steps") ||
     { tail -30 "$first/build.log"; exit 1; }
 echo "   $(elapsed "$began")"
 
@@ -104,12 +131,16 @@ echo "   $(elapsed "$began")"
 
 # The files to compare, as pairs of paths relative to each tree; the program is taken out of each
 # package.
-for tree in "$first" "$second"; do
-    mkdir -p "$tree/unpacked"
-    dpkg-deb --fsys-tarfile "$tree"/build-release/package/nebokal_*_amd64.deb |
-        tar -x -C "$tree/unpacked" ./usr/bin/nebokal
+files=()
+for arch in "${architectures[@]}"; do
+    folder=$(package_folder "$arch")
+    for tree in "$first" "$second"; do
+        mkdir -p "$tree/unpacked-$arch"
+        dpkg-deb --fsys-tarfile "$tree/$folder"/nebokal_*_"$arch".deb |
+            tar -x -C "$tree/unpacked-$arch" ./usr/bin/nebokal
+    done
+    files+=("$folder/nebokal_*_$arch.deb" "unpacked-$arch/usr/bin/nebokal" "$folder/SHA256SUMS")
 done
-files=(build-release/package/nebokal_*_amd64.deb unpacked/usr/bin/nebokal build-release/package/SHA256SUMS)
 if ((windows)); then
     files+=(build-windows-release/nebokal.exe build-windows-release/package/nebokal-*-win64.zip
         build-windows-release/package/nebokal-*-win64.exe build-windows-release/package/SHA256SUMS)
