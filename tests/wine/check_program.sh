@@ -69,7 +69,7 @@ xdotool windowactivate --sync "$main" || true  # the launcher may lie under the 
 sleep 0.5
 click "$main" 61 132  # Kraj!
 wait_gone "$pid" 30 || { echo "the program did not end on Kraj!" >&2; exit 1; }
-wait "$pid"
+wait "$pid" || { echo "the program ended with status $? on Kraj!" >&2; exit 1; }
 echo "the program ended on Kraj!"
 grep -q "Unexpected argument 'C:.dropped.txt'.*starts without it" "$out/program.log" ||
     { echo "no word on the argument it left alone:" >&2; cat "$out/program.log" >&2; exit 1; }
