@@ -84,6 +84,26 @@ checked_ctest() {
 # (scripts/packages.sh).
 # shellcheck disable=SC2034 # the scripts that source this use it
 debian_architectures=(amd64 arm64 armhf armel i386 ppc64el s390x mips64el)
+# Usage: architecture_arguments "$@". Sets the array architectures to the Debian architectures
+# given, or to all of them when none is; usage_error on any other word.
+architecture_arguments() {
+    architectures=("$@")
+    ((${#architectures[@]})) || architectures=("${debian_architectures[@]}")
+    local arch
+    for arch in "${architectures[@]}"; do
+        [[ " ${debian_architectures[*]} " == *" $arch "* ]] ||
+            usage_error "not one of Debian 12's release architectures: '$arch'"
+    done
+}
+# Usage: wait_gone PID SECONDS. Waits up to SECONDS for the process to end; fails if it has not.
+wait_gone() {
+    local i
+    for ((i = 0; i < $2 * 10; i++)); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
+}
 # Usage: package_folder ARCH. Prints the folder, relative to the clone, of that architecture's
 # package: this machine's from the "release" preset, the others' from "debian-package".
 package_folder() {

@@ -14,12 +14,7 @@ cd "$(dirname "$0")/.."
 # shellcheck source=lib.sh
 source scripts/lib.sh
 usage="scripts/packages.sh [ARCH...]"
-architectures=("$@")
-((${#architectures[@]})) || architectures=("${debian_architectures[@]}")
-for arch in "${architectures[@]}"; do
-    [[ " ${debian_architectures[*]} " == *" $arch "* ]] ||
-        usage_error "not one of Debian 12's release architectures: '$arch'"
-done
+architecture_arguments "$@"
 start=$(seconds)
 bash scripts/deps.sh build
 install_missing dpkg-dev cpio lintian file

@@ -16,12 +16,7 @@ root=$PWD
 # shellcheck source=lib.sh
 source scripts/lib.sh
 usage="scripts/try_packages.sh [ARCH...]"
-architectures=("$@")
-((${#architectures[@]})) || architectures=("${debian_architectures[@]}")
-for arch in "${architectures[@]}"; do
-    [[ " ${debian_architectures[*]} " == *" $arch "* ]] ||
-        usage_error "not one of Debian 12's release architectures: '$arch'"
-done
+architecture_arguments "$@"
 start=$(seconds)
 # shellcheck source=clean_system.sh
 source scripts/clean_system.sh
@@ -98,15 +93,7 @@ try() {
     ((failed == 0)) || return 1
     key "$temperature" alt+F4
     key "$window" alt+F4
-    local i
-    for ((i = 0; i < 300; i++)); do
-        kill -0 "$program" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$program" 2>/dev/null; then
-        echo "$arch: the program did not end on Alt+F4" >&2
-        return 1
-    fi
+    wait_gone "$program" 30 || { echo "$arch: the program did not end on Alt+F4" >&2; return 1; }
     wait "$program" || { echo "$arch: the program ended with status $?" >&2; return 1; }
     echo "   ran, calculated and ended well in $(elapsed "$ran")"
     times+=("$(printf '%-9s %4d s  nebokal %s' "$arch" "$(($(seconds) - began))" "$installed")")

@@ -32,11 +32,7 @@ if ! kill -0 "$program_pid" 2>/dev/null; then
     exit 1
 fi
 xdotool windowactivate --sync "$launcher" key --clearmodifiers alt+F4
-for _ in $(seq 100); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$program_pid" 2>/dev/null; then
+if ! wait_gone "$program_pid" 10; then
     echo "the program did not end when its launcher window was closed" >&2
     exit 1
 fi

@@ -51,12 +51,3 @@ click() {  # window id, x, y inside the client area
     xdotool mousemove --window "$1" "$2" "$3" click 1
     sleep 0.5
 }
-
-wait_gone() {  # pid, seconds
-    local i
-    for ((i = 0; i < $2 * 10; i++)); do
-        kill -0 "$1" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    return 1
-}
