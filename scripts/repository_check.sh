@@ -27,8 +27,7 @@ work=$(mktemp -d /var/tmp/nebokal-repository.XXXXXX)
 server=
 finish() {
     [[ -z $server ]] || kill "$server" 2>/dev/null || true
-    leave_system
-    rm -rf "$work"
+    remove_systems "$work"
 }
 trap finish EXIT
 
