@@ -8,7 +8,8 @@
 # well. Run as root, after scripts/packages.sh:
 #   scripts/try_packages.sh [ARCH...]   (default: amd64 arm64 armhf armel i386 ppc64el s390x mips64el)
 # The clean systems, made once and unpacked afresh for each try, are those of
-# scripts/clean_system.sh.
+# scripts/clean_system.sh. Tries run side by side, $NEBOKAL_TRY_JOBS (default 2) at a time, each
+# on an X server of its own; each one's output is printed when it ends.
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -45,7 +46,7 @@ wait_window() {
     return 1
 }
 
-# Usage: try ARCH. The whole try on one architecture; its logs and screen in $work/ARCH.
+# Usage: try ARCH. The whole try on one architecture; its logs and screen in $work/ARCH/.
 try() {
     local arch=$1 deb began installed
     deb=$root/$(package_file "$arch")
@@ -65,8 +66,14 @@ try() {
     local ran program window temperature got failed=0
     ran=$(seconds)
     mkdir -m 0700 "$system/tmp/runtime"
+    # Under qemu's s390x emulation the X connection breaks when Qt hands the X server a shared
+    # memory segment ("xcb_shm_create_segment() failed", connection error 7: passing the file
+    # descriptor failed), so there Qt sends its images over the connection itself, as it does to
+    # a remote X server.
+    local emulation=()
+    [[ $arch == s390x ]] && emulation=(QT_XCB_NO_MITSHM=1)
     in_system DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=/tmp/runtime \
-        LANG=C.UTF-8 HOME=/root nebokal >"$work/$arch/out" 2>"$work/$arch/err" &
+        LANG=C.UTF-8 HOME=/root "${emulation[@]}" nebokal >"$work/$arch/out" 2>"$work/$arch/err" &
     program=$!
     window=$(wait_window Nebokal 120) ||
         { echo "$arch: no launcher window" >&2; cat "$work/$arch/err" >&2; return 1; }
@@ -96,35 +103,69 @@ try() {
     wait_gone "$program" 30 || { echo "$arch: the program did not end on Alt+F4" >&2; return 1; }
     wait "$program" || { echo "$arch: the program ended with status $?" >&2; return 1; }
     echo "   ran, calculated and ended well in $(elapsed "$ran")"
-    times+=("$(printf '%-9s %4d s  nebokal %s' "$arch" "$(($(seconds) - began))" "$installed")")
+    printf '%-9s %4d s  nebokal %s\n' "$arch" "$(($(seconds) - began))" "$installed" \
+        >"$work/$arch.time"
 }
 
-finish() {
-    leave_system
-    # A try that failed leaves its logs and screen in the clone.
-    if [[ -n $trying ]]; then
-        rm -rf "$root/build-try-$trying"
-        mkdir -p "$root/build-try-$trying"
-        find "$work/$trying" -maxdepth 1 -type f -exec cp {} "$root/build-try-$trying/" \;
-        echo "== $trying failed; its logs and screen: build-try-$trying/" >&2
-    fi
-    stop_screen
-    rm -rf "$work"
+# Usage: run_try ARCH. One try, in a process of its own with a screen of its own, so that tries
+# run side by side; its output goes to $work/ARCH.log, its time to $work/ARCH.time. A try that
+# fails leaves its logs and screen in the clone, in build-try-ARCH/.
+run_try() {
+    local arch=$1
+    mkdir -p "$work/$arch"
+    (
+        trap 'leave_system; stop_screen' EXIT
+        start_screen "$work/$arch/screen"
+        try "$arch"
+    ) >"$work/$arch.log" 2>&1 && return 0
+    rm -rf "$root/build-try-$arch"
+    mkdir -p "$root/build-try-$arch"
+    find "$work/$arch" -maxdepth 1 -type f -exec cp {} "$root/build-try-$arch/" \;
+    cp "$work/$arch.log" "$root/build-try-$arch/"
+    echo "== $arch failed; its logs and screen: build-try-$arch/" >>"$work/$arch.log"
+    return 1
 }
+
 work=$(mktemp -d /var/tmp/nebokal-try.XXXXXX)
-times=()
-trying=
+declare -A running=()
+# At the end, and on any failure, the tries still running end too; what was mounted in their
+# systems is unmounted before their folder goes.
+finish() {
+    local pid
+    for pid in "${!running[@]}"; do kill "$pid" 2>/dev/null || true; done
+    remove_systems "$work"
+}
 trap finish EXIT
 # shellcheck source=../tests/support/screen.sh
 source tests/support/screen.sh
-start_screen "$work/screen"
+# Two tries at a time: each is mostly one emulated process (apt, then the program) at a time.
+jobs=${NEBOKAL_TRY_JOBS:-2}
+failed=()
+# Usage: finish_one. Waits for one running try to end, prints its output and removes its system.
+finish_one() {
+    local pid status=0
+    wait -n -p pid "${!running[@]}" || status=$?
+    cat "$work/${running[$pid]}.log"
+    remove_systems "$work/${running[$pid]}/root"
+    ((status == 0)) || failed+=("${running[$pid]}")
+    unset "running[$pid]"
+}
 for arch in "${architectures[@]}"; do
-    trying=$arch
-    try "$arch"
-    trying=
-    leave_system
-    rm -rf "${work:?}/$arch"
+    # A foreign system's tarball is made before its try, one at a time: mmdebstrap under qemu
+    # keeps a core busy.
+    system_tarball "$arch" >/dev/null
+    while ((${#running[@]} >= jobs)); do finish_one; done
+    run_try "$arch" &
+    running[$!]=$arch
 done
+while ((${#running[@]})); do finish_one; done
+
 echo "======== installed and run"
-printf '%s\n' "${times[@]}"
+for arch in "${architectures[@]}"; do
+    cat "$work/$arch.time" 2>/dev/null || printf '%-9s failed\n' "$arch"
+done
 echo "== total: $(elapsed "$start")"
+if ((${#failed[@]})); then
+    echo "Failed: ${failed[*]}" >&2
+    exit 1
+fi
