@@ -4,8 +4,11 @@
 # scripts/packages.sh makes them), and, when the static Qt for mingw-w64 of scripts/windows.sh is
 # in its cache, nebokal.exe, the portable zip and the installer. Run as root (it installs what it
 # needs):
-#   scripts/reproducible.sh [--all-architectures] [COMMIT]   (default: HEAD; uncommitted changes
-#                                                            are not built)
+#   scripts/reproducible.sh [--all-architectures] [--first-built] [COMMIT]
+#                                     (default: HEAD; uncommitted changes are not built)
+# --first-built takes the Debian packages that scripts/packages.sh made in this clone as the first
+# build (CI makes them just before, from the same commit): the clone must be at COMMIT with no
+# change to a tracked file. Only the Windows files are then built for the first build, in the clone.
 # Each build is a clean clone of the commit, built with the "release" and "windows-release" presets
 # (CMakePresets.json; "debian-package" for the architectures other than amd64), with nothing set
 # by hand: the time stamps come from the commit. The first build uses the caller's compiler cache
@@ -23,12 +26,17 @@ cd "$(dirname "$0")/.."
 root=$PWD
 # shellcheck source=lib.sh
 source "$root/scripts/lib.sh"
-usage="scripts/reproducible.sh [--all-architectures] [COMMIT]"
+usage="scripts/reproducible.sh [--all-architectures] [--first-built] [COMMIT]"
 architectures=(amd64)
-if [[ ${1:-} == --all-architectures ]]; then
-    architectures=("${debian_architectures[@]}")
+first_built=0
+while [[ ${1:-} == --* ]]; do
+    case $1 in
+        --all-architectures) architectures=("${debian_architectures[@]}") ;;
+        --first-built) first_built=1 ;;
+        *) usage_error "unknown option $1" ;;
+    esac
     shift
-fi
+done
 arguments 0 1 "$@"
 start=$(seconds)
 
@@ -72,7 +80,16 @@ if ! setpriv --reuid="$other_user" --regid="$other_user" --clear-groups test -x 
 fi
 first=$work/a/nebokal
 second=$work/second-build-in-a-longer-folder/nebokal-source
-for tree in "$first" "$second"; do
+trees=("$first" "$second")
+if ((first_built)); then
+    # The first build is this clone's: it must be the commit, and its packages must be there.
+    [[ $(git rev-parse HEAD) == "$commit" && -z $(git status --porcelain --untracked-files=no) ]] ||
+        { echo "--first-built: this clone is not at $commit without changes" >&2; exit 1; }
+    for arch in "${architectures[@]}"; do package_file "$arch" >/dev/null; done
+    first=$root
+    trees=("$second")
+fi
+for tree in "${trees[@]}"; do
     mkdir -p "$(dirname "$tree")"
     git clone -q --no-hardlinks --no-checkout "$root" "$tree"
     git -C "$tree" checkout -q --detach "$commit"
@@ -84,15 +101,18 @@ chown -R "$other_user:$other_user" "$(dirname "$second")" "$work/home-b"
 # packages; its Qt and compilers are the machine's, the same for both builds.
 # shellcheck disable=SC2016 # expanded by the build's shell
 steps='set -euo pipefail
-cmake --workflow --preset release >build.log
-for target in ${NEBOKAL_FOREIGN//,/ }; do
-    NEBOKAL_DEBIAN_ARCH=${target%%=*} NEBOKAL_TARGET_SYSTEM=${target#*=} \
-        cmake --workflow --preset debian-package >>build.log
-done
+: >"$NEBOKAL_BUILD_LOG"
+if [[ -z $NEBOKAL_DEBIAN_BUILT ]]; then
+    cmake --workflow --preset release >>"$NEBOKAL_BUILD_LOG"
+    for target in ${NEBOKAL_FOREIGN//,/ }; do
+        NEBOKAL_DEBIAN_ARCH=${target%%=*} NEBOKAL_TARGET_SYSTEM=${target#*=} \
+            cmake --workflow --preset debian-package >>"$NEBOKAL_BUILD_LOG"
+    done
+fi
 if [[ -n $NEBOKAL_QT_MINGW ]]; then
-    cmake --preset windows-release >>build.log
-    cmake --build --preset windows-release >>build.log
-    cpack --preset windows-release >>build.log
+    cmake --preset windows-release >>"$NEBOKAL_BUILD_LOG"
+    cmake --build --preset windows-release >>"$NEBOKAL_BUILD_LOG"
+    cpack --preset windows-release >>"$NEBOKAL_BUILD_LOG"
 fi'
 qt_for_build=""
 ((windows)) && qt_for_build=$qt
@@ -111,9 +131,17 @@ if [[ ${CMAKE_CXX_COMPILER_LAUNCHER:-} == ccache ]]; then
 fi
 
 began=$(seconds)
-echo "== first build: $first (root, $(hostname), TZ GMT+12, C.UTF-8, umask 022)"
-(cd "$first" && umask 022 && $(build_env "$work/home-a" GMT+12 C.UTF-8 "${cached[@]}") bash -c "$steps") ||
-    { tail -30 "$first/build.log"; exit 1; }
+first_log=$work/first-build.log
+if ((first_built)); then
+    echo "== first build: the Debian packages this clone has, $first; the rest made there" \
+        "(root, $(hostname), TZ GMT+12, C.UTF-8, umask 022)"
+    cached+=(NEBOKAL_DEBIAN_BUILT=1)
+else
+    echo "== first build: $first (root, $(hostname), TZ GMT+12, C.UTF-8, umask 022)"
+fi
+(cd "$first" && umask 022 && $(build_env "$work/home-a" GMT+12 C.UTF-8 \
+    NEBOKAL_BUILD_LOG="$first_log" "${cached[@]}") bash -c "$steps") ||
+    { tail -30 "$first_log"; exit 1; }
 echo "   $(elapsed "$began")"
 
 began=$(seconds)
@@ -124,7 +152,8 @@ echo "== second build: $second (user $other_user, host nebokal-other, a day late
 # (faketime would otherwise shift every file's time it reports too).
 (cd "$second" && umask 002 && unshare --uts bash -c "hostname nebokal-other && exec setpriv \
     --reuid=$other_user --regid=$other_user --clear-groups \
-    $(build_env "$work/home-b" GMT-14 "$other_locale") FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1 \
+    $(build_env "$work/home-b" GMT-14 "$other_locale" NEBOKAL_BUILD_LOG="$second/build.log") \
+    FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1 \
     faketime -f +1d bash -c '$steps'") ||
     { tail -30 "$second/build.log"; exit 1; }
 echo "   $(elapsed "$began")"
@@ -135,11 +164,11 @@ files=()
 for arch in "${architectures[@]}"; do
     folder=$(package_folder "$arch")
     for tree in "$first" "$second"; do
-        mkdir -p "$tree/unpacked-$arch"
+        mkdir -p "$tree/build-unpacked-$arch"
         dpkg-deb --fsys-tarfile "$tree/$folder"/nebokal_*_"$arch".deb |
-            tar -x -C "$tree/unpacked-$arch" ./usr/bin/nebokal
+            tar -x -C "$tree/build-unpacked-$arch" ./usr/bin/nebokal
     done
-    files+=("$folder/nebokal_*_$arch.deb" "unpacked-$arch/usr/bin/nebokal" "$folder/SHA256SUMS")
+    files+=("$folder/nebokal_*_$arch.deb" "build-unpacked-$arch/usr/bin/nebokal" "$folder/SHA256SUMS")
 done
 if ((windows)); then
     files+=(build-windows-release/nebokal.exe build-windows-release/package/nebokal-*-win64.zip
