@@ -102,7 +102,7 @@ chown -R "$other_user:$other_user" "$(dirname "$second")" "$work/home-b"
 # shellcheck disable=SC2016 # expanded by the build's shell
 steps='set -euo pipefail
 : >"$NEBOKAL_BUILD_LOG"
-if [[ -z $NEBOKAL_DEBIAN_BUILT ]]; then
+if [[ -z ${NEBOKAL_DEBIAN_BUILT:-} ]]; then
     cmake --workflow --preset release >>"$NEBOKAL_BUILD_LOG"
     for target in ${NEBOKAL_FOREIGN//,/ }; do
         NEBOKAL_DEBIAN_ARCH=${target%%=*} NEBOKAL_TARGET_SYSTEM=${target#*=} \
