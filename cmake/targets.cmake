@@ -22,8 +22,15 @@ function(nebokal_include_as_folder target)
   target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${folder}>)
 endfunction()
 
+# nebokal_lacks(NAME): this build's platform lacks NAME (a backend, a library, something a window
+# system tells its clients), so the tests that tests/skips/NAME.txt lists may be left out here,
+# and no others: scripts/check_skips.py reads the names from lacks.txt in the build folder.
+function(nebokal_lacks name)
+  set_property(GLOBAL APPEND PROPERTY NEBOKAL_LACKS ${name})
+endfunction()
+
 # A ctest entry that reports itself skipped, saying what was left out on this platform and why
-# (tests/skips/<platform>.txt lists what each platform may leave out).
+# (the list in tests/skips/ of what the platform lacks must name it).
 function(nebokal_left_out name why)
   message(STATUS "Left out on this platform: ${name} (${why})")
   add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E echo "left out: ${why}")

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Checks the project's documents: every link from README.md and docs/*.md to a file of the project
-reaches one, and every page in docs/ is reached from README.md. Web addresses are not fetched.
+reaches one, every page in docs/ is reached from README.md, and the table in docs/platforms.md has
+a row for every platform preset that scripts/cross.sh takes. Web addresses are not fetched.
 Usage: scripts/check_docs.py"""
 # SPDX-License-Identifier: MIT
 import pathlib
 import re
+import subprocess
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -28,13 +30,20 @@ def main():
               for target, path in links(page) if not path.exists()]
     front = {path for _, path in links(ROOT / "README.md")}
     unreached = [str(page.relative_to(ROOT)) for page in pages[1:] if page.resolve() not in front]
+    platforms = (ROOT / "docs" / "platforms.md").read_text(encoding="utf-8")
+    presets = subprocess.run([sys.executable, str(ROOT / "scripts" / "presets.py"), "cross"],
+                             check=True, capture_output=True, text=True).stdout.split()
+    rowless = [p for p in presets if f"| `{p}`" not in platforms]
+    for preset in rowless:
+        print(f"NO ROW IN docs/platforms.md  for the cross preset {preset}")
     for line in broken:
         print("BROKEN LINK  " + line)
     for page in unreached:
         print("NOT LINKED FROM README.md  " + page)
-    if broken or unreached:
+    if broken or unreached or rowless:
         return 1
-    print(f"{len(pages)} pages: every link reaches its file, every page in docs/ is in README.md")
+    print(f"{len(pages)} pages: every link reaches its file, every page in docs/ is in README.md, "
+          f"every cross preset has its row ({len(presets)})")
     return 0
 
 

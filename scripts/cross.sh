@@ -1,35 +1,33 @@
 #!/usr/bin/env bash
 # Builds Nebokal for another platform and runs its tests there, under an emulator:
-#   scripts/cross.sh aarch64   AArch64 Linux (cross g++, Debian arm64 multiarch, qemu user mode):
-#                              the core on MPFR (long double is 128-bit there), all core tests,
-#                              the digit file and the window tests (Qt offscreen)
-#   scripts/cross.sh i386 | armhf | armel | ppc64el | s390x | mips64el
-#                              Debian's other release architectures (Debian's cross g++, qemu user
-#                              mode): the core and its tests with the digit file, on the native
-#                              backend where long double is the 80-bit format (i386) and on MPFR
-#                              elsewhere; MPFR and GMP come from the target's Debian packages,
-#                              fetched and unpacked into the user's cache without touching the
-#                              machine's package state, GoogleTest is built from Debian's sources
-#   scripts/cross.sh windows   Windows x86-64 (mingw-w64 g++, native x87 backend, under Wine):
-#                              the core and its tests (Debian has no MPFR for mingw-w64, so the
-#                              MPFR comparisons are left out); scripts/windows.sh makes the whole
-#                              program, its windows and their tests on a static Qt
+#   scripts/cross.sh PLATFORM
+# PLATFORM is one of the configure presets that carry "nebokal.rs/cross" in CMakePresets.json
+# (scripts/presets.py cross lists them; the table in docs/platforms.md says what runs on each),
+# of one of three kinds:
+#   Debian multiarch (aarch64): Debian's cross compiler with the machine's multiarch packages of
+#     the target (added as a foreign architecture), qemu user mode: the core and its tests with the
+#     digit file, and the window tests (Qt offscreen)
+#   Debian cross (i386, armhf, ...; the preset gives the triple, processor and qemu): Debian's
+#     cross compiler alone, qemu user mode: the core and its tests with the digit file; MPFR and
+#     GMP come from the target's Debian packages, fetched and unpacked into the user's cache
+#     without touching the machine's package state, GoogleTest is built from Debian's sources
+#   Windows x86-64 (windows): mingw-w64 g++, under Wine: the core and its tests (Debian has no MPFR
+#     for mingw-w64, so the MPFR comparisons are left out); scripts/windows.sh makes the whole
+#     program, its windows and their tests on a static Qt
 # Installs every package it needs (as root), builds into build-<platform>/ and prints the times;
-# fails when a test is skipped that tests/skips/<platform>.txt does not list.
+# fails when a test is skipped that no list in tests/skips/ allows for what the platform lacks.
 # NEBOKAL_CROSS_CASES sets the random cases per comparison (default 100000, as natively).
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=lib.sh
 source scripts/lib.sh
-# The Debian architectures built with Debian's cross compiler alone (no multiarch), each with its
-# GNU triple, which names the compiler and the toolchain file cmake/toolchain-<triple>.cmake.
-declare -A triples=([i386]=i686-linux-gnu [armhf]=arm-linux-gnueabihf [armel]=arm-linux-gnueabi
-    [ppc64el]=powerpc64le-linux-gnu [s390x]=s390x-linux-gnu [mips64el]=mips64el-linux-gnuabi64)
-usage="scripts/cross.sh aarch64|$(printf '%s\n' "${!triples[@]}" | sort | paste -sd'|')|windows"
+mapfile -t platforms < <(python3 scripts/presets.py cross)
+usage="scripts/cross.sh $(IFS='|'; echo "${platforms[*]}")"
 arguments 1 1 "$@"
 platform=$1
-[[ $platform == aarch64 || $platform == windows || -v triples[$platform] ]] || usage_error
+[[ " ${platforms[*]} " == *" $platform "* ]] || usage_error "no cross preset named '$platform'"
+read -r kind debian_arch <<<"$(python3 scripts/presets.py cross-info "$platform")"
 cases=${NEBOKAL_CROSS_CASES:-100000}
 # shellcheck source=mingw_tests.sh
 source scripts/mingw_tests.sh
@@ -62,31 +60,37 @@ fetch_target_libraries() {
 start=$(seconds)
 bash scripts/deps.sh build
 bash scripts/deps.sh locale
-case "$platform" in
-    aarch64)
-        if ! grep -qx arm64 <<<"$(dpkg --print-foreign-architectures)"; then
-            [[ $(id -u) -eq 0 ]] || { echo "run as root to add the arm64 architecture" >&2; exit 1; }
-            dpkg --add-architecture arm64
+case $kind in
+    multiarch)
+        if ! grep -qx "$debian_arch" <<<"$(dpkg --print-foreign-architectures)"; then
+            [[ $(id -u) -eq 0 ]] || { echo "run as root to add the $debian_arch architecture" >&2; exit 1; }
+            dpkg --add-architecture "$debian_arch"
             apt-get update -qq
         fi
-        install_missing crossbuild-essential-arm64 qemu-user-static libmpfr-dev:arm64 \
-            libgtest-dev:arm64 qt6-base-dev:arm64 qt6-base-dev-tools qt6-tools-dev:arm64
+        install_missing "crossbuild-essential-$debian_arch" qemu-user-static \
+            "libmpfr-dev:$debian_arch" "libgtest-dev:$debian_arch" "qt6-base-dev:$debian_arch" \
+            qt6-base-dev-tools "qt6-tools-dev:$debian_arch"
         extra=()
         ;;
-    windows)
+    debian)
+        triple=$(python3 scripts/presets.py value "$platform" NEBOKAL_CROSS_TRIPLE)
+        install_missing "g++-$triple" qemu-user-static googletest dpkg-dev
+        target_root=$user_cache/target-$debian_arch
+        fetch_target_libraries "$debian_arch" "$target_root"
+        # GoogleTest with the preset's toolchain and its values.
+        toolchain_values=(-DNEBOKAL_TARGET_ROOT="$target_root")
+        for variable in NEBOKAL_CROSS_TRIPLE NEBOKAL_CROSS_PROCESSOR NEBOKAL_CROSS_QEMU; do
+            toolchain_values+=("-D$variable=$(python3 scripts/presets.py value "$platform" "$variable")")
+        done
+        build_target_gtest "$PWD/cmake/toolchain-debian-cross.cmake" "$debian_arch" "${toolchain_values[@]}"
+        extra=(-DNEBOKAL_TARGET_ROOT="$target_root" -DGTest_DIR="$target_gtest_dir")
+        ;;
+    other)
+        [[ $platform == windows ]] || { echo "scripts/cross.sh knows no way to build $platform" >&2; exit 1; }
         install_missing g++-mingw-w64-x86-64-posix wine wine64 googletest
         toolchain=cmake/toolchain-x86_64-w64-mingw32.cmake
         prepare_mingw_tests "$PWD/$toolchain"
         extra=(-DGTest_DIR="$mingw_gtest_dir")
-        ;;
-    *)
-        triple=${triples[$platform]}
-        install_missing "g++-$triple" qemu-user-static googletest dpkg-dev
-        toolchain=cmake/toolchain-$triple.cmake
-        target_root=$user_cache/target-$platform
-        fetch_target_libraries "$platform" "$target_root"
-        build_target_gtest "$PWD/$toolchain" "$platform" -DNEBOKAL_TARGET_ROOT="$target_root"
-        extra=(-DNEBOKAL_TARGET_ROOT="$target_root" -DGTest_DIR="$target_gtest_dir")
         ;;
 esac
 echo "== packages ready: $(elapsed "$start")"
@@ -98,10 +102,10 @@ configured=$(seconds)
 cmake --preset "$platform" -DNEBOKAL_RANDOM_CASES="$cases" "${extra[@]}"
 cmake --build --preset "$platform"
 echo "== build ($platform): $(elapsed "$configured")"
-if [[ $platform == s390x ]]; then
+if [[ $debian_arch != - && $(dpkg-architecture -a"$debian_arch" -qDEB_HOST_ARCH_ENDIAN 2>/dev/null) == big ]]; then
     # The machine's compiled locales are little-endian files, which a big-endian C library cannot
-    # read: the locale test's decimal-comma locale is compiled again for s390x.
-    locales=$user_cache/locales-s390x
+    # read: the locale test's decimal-comma locale is compiled again for the target.
+    locales=$user_cache/locales-$debian_arch
     if [[ ! -d $locales/de_DE.UTF-8 ]]; then
         mkdir -p "$locales"
         localedef --big-endian --no-archive -i de_DE -f UTF-8 "$locales/de_DE.UTF-8"
@@ -109,11 +113,11 @@ if [[ $platform == s390x ]]; then
     export LOCPATH=$locales
 fi
 tested=$(seconds)
-# Only the tests in tests/skips/$platform.txt may be left out here.
-if [[ $platform == windows ]]; then
+# Only what the lists in tests/skips/ allow for what the platform lacks may be left out here.
+if [[ $kind == other ]]; then
     keep_wine_server
     trap stop_wine_server EXIT
 fi
-checked_ctest "$platform" "$build/junit.xml" --preset "$platform"
+checked_ctest "$build/junit.xml" --preset "$platform"
 echo "== tests ($platform): $(elapsed "$tested")"
 echo "== total ($platform): $(elapsed "$start")"

@@ -68,22 +68,22 @@ left_out() {
     fi
 }
 
-# Usage: checked_ctest PLATFORM JUNIT CTEST_ARGUMENT... Runs ctest with those arguments, writing
-# its JUnit report to JUNIT, and then fails on any test, or function of a Qt Test program, that was
-# skipped and that tests/skips/PLATFORM.txt does not list (scripts/check_skips.py). Every ctest run
-# of the scripts and CI goes through here, so that nothing can pass by being left out.
+# Usage: checked_ctest JUNIT CTEST_ARGUMENT... Runs ctest with those arguments, writing its JUnit
+# report to JUNIT, in the build folder, and then fails on any test, or function of a Qt Test
+# program, that was skipped and that no list in tests/skips/ allows for what the build's platform
+# lacks (scripts/check_skips.py). Every ctest run of the scripts and CI goes through here, so that
+# nothing can pass by being left out.
 checked_ctest() {
-    local platform=$1 junit
-    junit=$(realpath -m "$2")
-    shift 2
+    local junit
+    junit=$(realpath -m "$1")
+    shift
     ctest "$@" --output-junit "$junit"
-    python3 "$scripts_dir/check_skips.py" "$platform" "$junit"
+    python3 "$scripts_dir/check_skips.py" "$(dirname "$junit")" "$junit"
 }
 
-# Debian 12's release architectures, this machine's first: Nebokal has a package for each
-# (scripts/packages.sh).
-# shellcheck disable=SC2034 # the scripts that source this use it
-debian_architectures=(amd64 arm64 armhf armel i386 ppc64el s390x mips64el)
+# Debian 12's release architectures, this machine's first, then those of the cross presets in
+# CMakePresets.json: Nebokal has a package for each (scripts/packages.sh).
+mapfile -t debian_architectures < <(python3 "$scripts_dir/presets.py" debian)
 # Usage: architecture_arguments "$@". Sets the array architectures to the Debian architectures
 # given, or to all of them when none is; usage_error on any other word.
 architecture_arguments() {

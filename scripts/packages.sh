@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes Nebokal's Debian package for Debian 12's release architectures, on this amd64 machine, and
 # checks each with lintian. Run as root (it installs what it needs):
-#   scripts/packages.sh [ARCH...]    (default: amd64 arm64 armhf armel i386 ppc64el s390x mips64el)
+#   scripts/packages.sh [ARCH...]    (default: every architecture, scripts/presets.py debian)
 # amd64 is this machine's own build, the "release" preset, into build-release/package/. Every
 # other architecture is built with Debian's cross compiler against that architecture's own Debian
 # packages of Qt and MPFR (scripts/target_system.sh), so the program links to Debian's Qt as

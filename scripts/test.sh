@@ -12,11 +12,7 @@ arguments 0 0 "$@"
 bash scripts/deps.sh test
 cmake --preset dev
 cmake --build --preset dev
-# Everything the tests need is installed above, so a skipped test is a fault unless this
-# platform's list in tests/skips/ allows it (on x86-64 only what a Wayland client cannot see).
-case $(dpkg --print-architecture) in
-amd64) platform=x86-64 ;;
-arm64) platform=aarch64 ;;
-*) platform=$(dpkg --print-architecture) ;;
-esac
-checked_ctest "$platform" build/junit.xml --preset dev
+# Everything the tests need is installed above, so a skipped test is a fault unless the list in
+# tests/skips/ of something this platform lacks allows it (on amd64 only what a Wayland client
+# cannot see).
+checked_ctest build/junit.xml --preset dev

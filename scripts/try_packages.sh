@@ -6,7 +6,7 @@
 # results back as a user copies them ("Kopiraj" in each result's menu), which must be 310.78 K,
 # 100.00 F, 37.78 C and 30.22 Re; then ends the program from the keyboard and checks it ended
 # well. Run as root, after scripts/packages.sh:
-#   scripts/try_packages.sh [ARCH...]   (default: amd64 arm64 armhf armel i386 ppc64el s390x mips64el)
+#   scripts/try_packages.sh [ARCH...]   (default: every architecture, scripts/presets.py debian)
 # The clean systems, made once and unpacked afresh for each try, are those of
 # scripts/clean_system.sh. Tries run side by side, $NEBOKAL_TRY_JOBS (default 2) at a time, each
 # on an X server of its own; each one's output is printed when it ends.

@@ -210,12 +210,12 @@ source "$root/tests/support/screen.sh"
 start_screen "$root/$build/screen"
 keep_wine_server
 trap 'stop_screen; stop_wine_server' EXIT
-checked_ctest windows-gui "$build/junit-gui.xml" --preset windows-gui -L gui
+checked_ctest "$build/junit-gui.xml" --preset windows-gui -L gui
 stop_screen
 stop_wine_server
 echo "== window tests under Wine: $(elapsed "$began")"
 began=$(seconds)
-checked_ctest windows-gui "$build/junit-wine.xml" --preset windows-gui -L wine
+checked_ctest "$build/junit-wine.xml" --preset windows-gui -L wine
 echo "== Windows program, packages and installer under Wine: $(elapsed "$began")"
 echo "made: $build/nebokal.exe, $build/tests/wine/packages/nebokal-*-win64.{zip,exe}"
 echo "screens: $build/tests/wine/program/temperature-100F.png"
