@@ -52,14 +52,19 @@ void Form::UseMenuColour() {
 
 void Form::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ApplicationPaletteChange) {
-        // The desktop's colours changed: the face, then the texts chosen against it.
+    // The desktop's colours changed: the face, then the texts chosen against it. A window hears of
+    // it as a change of its own palette (which the face's own change repeats, hence the guard).
+    const bool paletteChanged = event->type() == QEvent::ApplicationPaletteChange ||
+                                event->type() == QEvent::PaletteChange;
+    if (paletteChanged && !recolouring_) {
+        recolouring_ = true;
         if (menuColour_) {
             UseMenuColour();
         }
         for (QWidget* control : findChildren<QWidget*>()) {
             ApplyTextColor(control);
         }
+        recolouring_ = false;
     }
 }
 
@@ -254,9 +259,15 @@ void ApplyTextColor(QWidget* control) {
     if (!wanted.isValid()) {
         return;
     }
+    // The text is drawn on the face of the nearest control that paints its own, or of the window;
+    // read there, since a control's own palette may still hold the colours it was made with.
+    const QWidget* face = control;
+    while (!face->isWindow() && !face->autoFillBackground()) {
+        face = face->parentWidget();
+    }
     QPalette palette = control->palette();
     const QColor shown =
-        ReadableColor(wanted.value<QColor>(), palette.color(control->backgroundRole()),
+        ReadableColor(wanted.value<QColor>(), face->palette().color(face->backgroundRole()),
                       QApplication::palette(control).color(QPalette::WindowText));
     palette.setColor(QPalette::WindowText, shown);
     palette.setColor(QPalette::Text, shown);

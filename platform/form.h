@@ -78,6 +78,7 @@ class Form : public QWidget {
     QPushButton* defaultButton_ = nullptr;
     bool labelsSized_ = false;
     bool menuColour_ = false;
+    bool recolouring_ = false;
     std::optional<QPoint> hiddenAt_;  // where the window was when it was last hidden
     QPointer<QWidget> beforeValues_;  // the control F6 left for the values
 };

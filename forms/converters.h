@@ -1,0 +1,53 @@
+// The converters as the user meets them, one row each, in the launcher's order: the window's title
+// and layout, the calculation it runs, its four units (what each is called on the screen and what
+// its "?" button explains) and which unit each of the calculation's results is in.
+//
+// A row says what the user sees; the layout must show it. A converter window finds its controls
+// in its layout by these captions and stops the program, naming what it missed, where a caption is
+// not on exactly one control (ConverterWindow). The texts are the program's own, kept verbatim,
+// misspellings included ("Koverzija rastojanja", "Calzijus", "mrznejnja", "kilometrara", "Na  ovaj"
+// with two spaces): do not correct them.
+//
+// Example, the temperature row: units Kelvin, Celzijus, Farenhajt, Reomir (the calculation's unit
+// indices 0-3), results in the order Celsius, Kelvin, Reaumur, Fahrenheit, so its result order is
+// {1, 0, 3, 2}: the first result stands beside "Celzijus:", the unit with index 1.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <cstddef>
+#include <memory>
+
+#include "conversion/conversions.h"
+
+namespace nebokal {
+
+// A window's layout as Designer's generated code builds it; the window keeps it for its lifetime.
+class Layout {
+  public:
+    virtual ~Layout() = default;
+};
+
+struct ConverterUnit {
+    QString item;             // its radio item's caption: "Kelvin"
+    QString result;           // the caption that names its result: "Kelvin:"
+    QString explanationName;  // what its "?" button is called to a screen reader
+    QString explanation;      // what its "?" button shows, line by line
+};
+
+struct ConverterRow {
+    QString title;           // the window's title: "Konverzija temperatura"
+    QString launcherButton;  // the caption of the launcher's button that opens it
+    QString prompt;          // the caption above the entry: "Unesite temperaturu:"
+    Conversion conversion;   // its calculation (conversion/conversions.h)
+    std::array<ConverterUnit, kUnitCount> units;         // by the calculation's unit index
+    std::array<std::size_t, kUnitCount> results;         // the unit of each result, in its order
+    std::unique_ptr<Layout> (*layout)(QWidget* window);  // builds the window's layout in it
+};
+
+// The table; its rows stay put for the program's lifetime.
+const std::array<ConverterRow, kConversions.size()>& Converters();
+
+}  // namespace nebokal
