@@ -1,6 +1,6 @@
 // Nebokal's entry: the command line, then the application object, its resources, its title, the
-// four windows in their fixed order and the message loop. Only the launcher window is shown at
-// first.
+// launcher and the message loop. Only the launcher is shown at first, and only it is built: the
+// windows it opens are built when first opened.
 // SPDX-License-Identifier: MIT
 #include "commandline.h"
 #include "forms/startup.h"
@@ -16,6 +16,6 @@ int main(int argc, char* argv[]) {
     }
     nebokal::platform::Application application(argc, argv);
     nebokal::InstallDesktopResources();
-    nebokal::CreateWindows(application);
+    nebokal::CreateLauncher(application);
     return application.Run();
 }

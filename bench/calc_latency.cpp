@@ -5,18 +5,19 @@
 // the figure. Run under Xvfb with openbox (bench/perf.sh).
 // Usage: calc_latency [CALCULATIONS]
 // SPDX-License-Identifier: MIT
+#include <QButtonGroup>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
-#include "forms/Temp.h"
-#include "forms/mUnit.h"
 #include "forms/startup.h"
 #include "platform/application.h"
+#include "platform/controls.h"
 
 namespace {
 
@@ -40,28 +41,33 @@ int main(int argc, char** argv) {
     using namespace nebokal;
     platform::Application application(argc, argv);
     const int count = argc > 1 ? std::atoi(argv[1]) : 500;
-    CreateWindows(application);
-    frmMain->Show();
-    frmTemp->Show();
-    if (!QTest::qWaitForWindowExposed(frmTemp)) {
+    LauncherWindow* launcher = CreateLauncher(application);
+    launcher->Show();
+    ConverterWindow* window = launcher->Converter(0);  // temperature
+    window->Show();
+    if (!QTest::qWaitForWindowExposed(window)) {
         std::fprintf(stderr, "the temperature window was not shown\n");
         return 1;
     }
     PaintCounter counter;
-    const QList<QLabel*> labels = {frmTemp->lblTc, frmTemp->lblTk, frmTemp->lblTr, frmTemp->lblTf};
+    const QList<QLabel*> labels = {window->findChild<platform::ValueLabel*>("lblTc"),
+                                   window->findChild<platform::ValueLabel*>("lblTk"),
+                                   window->findChild<platform::ValueLabel*>("lblTr"),
+                                   window->findChild<platform::ValueLabel*>("lblTf")};
     for (QLabel* label : labels) {
         label->installEventFilter(&counter);
     }
-    frmTemp->rgSkalaItems->button(2)->setChecked(true);  // Farenhajt
+    window->findChild<QButtonGroup*>("rgSkalaItems")->button(2)->setChecked(true);  // Farenhajt
+    auto* entry = window->findChild<QLineEdit*>("eT");
     std::vector<double> times;
     QElapsedTimer timer;
     for (int i = 0; i < count; ++i) {
         // Alternate the entry so that every label changes each time.
-        frmTemp->eT->setText(i % 2 == 0 ? QStringLiteral("100") : QStringLiteral("-40.5"));
+        entry->setText(i % 2 == 0 ? QStringLiteral("100") : QStringLiteral("-40.5"));
         QCoreApplication::processEvents();
         counter.painted = 0;
         timer.start();
-        QTest::keyClick(frmTemp->eT, Qt::Key_Return);
+        QTest::keyClick(entry, Qt::Key_Return);
         while (counter.painted < labels.size()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         }

@@ -1,30 +1,25 @@
-// The windows, created once in their fixed order.
+// The program's start: its name and version, and the launcher.
 // SPDX-License-Identifier: MIT
 #include "forms/startup.h"
 
-#include "forms/About.h"
-#include "forms/Put.h"
-#include "forms/Temp.h"
-#include "forms/mUnit.h"
 #include "resources/version.h"
 
 namespace nebokal {
 
-void CreateWindows(platform::Application& application) {
+LauncherWindow* CreateLauncher(platform::Application& application) {
     application.SetTitle(QStringLiteral("Nebokal"));
     application.setApplicationVersion(QString::fromLatin1(kVersion));
-    frmMain = application.CreateForm<TfrmMain>();
-    frmTemp = application.CreateForm<TfrmTemp>();
-    frmPut = application.CreateForm<TfrmPut>();
-    frmAbout = application.CreateForm<TfrmAbout>();
+    return application.CreateForm<LauncherWindow>();
+}
+
+LauncherWindow* Launcher() {
+    const platform::Application* application = platform::Application::Instance();
+    return application == nullptr ? nullptr
+                                  : qobject_cast<LauncherWindow*>(application->MainForm());
 }
 
 void DestroyWindows(platform::Application& application) {
     application.DestroyForms();
-    frmMain = nullptr;
-    frmTemp = nullptr;
-    frmPut = nullptr;
-    frmAbout = nullptr;
 }
 
 }  // namespace nebokal

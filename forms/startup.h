@@ -2,15 +2,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "forms/launcher.h"
 #include "platform/application.h"
 
 namespace nebokal {
 
-// Sets the title and version and creates the four windows in the order main, temperature,
-// distance, About, filling the frm* globals; the first one becomes the main window.
-void CreateWindows(platform::Application& application);
+// Sets the title and version and creates the launcher, the main window; the windows it opens are
+// built when first opened (LauncherWindow).
+LauncherWindow* CreateLauncher(platform::Application& application);
 
-// Destroys the four windows and clears the globals.
+// The launcher CreateLauncher made; nullptr when there is none.
+LauncherWindow* Launcher();
+
+// Destroys every window.
 void DestroyWindows(platform::Application& application);
 
 }  // namespace nebokal

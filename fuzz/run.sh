@@ -20,7 +20,9 @@ summary+='|ERROR|property failed|SUMMARY'
 # Findings of earlier runs are not this run's: start from an empty folder.
 rm -rf build-fuzz/findings
 mkdir -p build-fuzz/findings
-for target in read_entry temperature distance; do
+# The targets: the entry's reading and each conversion (fuzz/CMakeLists.txt).
+mapfile -t targets <build-fuzz/fuzz/targets.txt
+for target in "${targets[@]}"; do
     work=build-fuzz/corpus/$target
     log=build-fuzz/$target.log
     mkdir -p "$work"

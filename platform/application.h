@@ -34,10 +34,11 @@ class Application : public QApplication {
     // The title of every message box and the program's name.
     void SetTitle(const QString& title);
 
-    // Creates a window of type F; the first one becomes the main window. The application owns it.
-    template <typename F>
-    F* CreateForm() {
-        auto* form = new F();
+    // Creates a window of type F from `arguments`; the first one becomes the main window. The
+    // application owns it.
+    template <typename F, typename... Arguments>
+    F* CreateForm(Arguments&&... arguments) {
+        auto* form = new F(std::forward<Arguments>(arguments)...);
         forms_.append(form);
         return form;
     }

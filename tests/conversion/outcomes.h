@@ -1,10 +1,10 @@
-// One line of the digit file: an entry with its separator and unit index, and what both
-// calculations make of it, written exactly. Shared by the file's generator and its test.
+// One line of the digit file: an entry with its separator and unit index, and what every
+// conversion makes of it, written exactly. Shared by the file's generator and its test.
 //
-// A line holds 13 fields separated by tabs:
+// A line holds 3 + 5 fields per conversion (13 for two), separated by tabs:
 //   separator, unit index, entry,
-//   temperature: four texts and a message (empty when there is none),
-//   distance:    four texts and a message.
+//   then for each conversion, in the order of kConversions (conversion/conversions.h):
+//   its four texts and its message (empty when there is none).
 // A calculation that overflows gives no texts ("-" four times) and the message of the error, as
 // "EOverflow: Floating point overflow". Entries never hold a tab or a line break.
 // SPDX-License-Identifier: MIT
@@ -13,9 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "conversion/distance.h"
+#include "conversion/conversions.h"
 #include "conversion/extended_common.h"
-#include "conversion/temperature.h"
 
 namespace nebokal::testing {
 
@@ -44,10 +43,10 @@ inline std::string OutcomeLine(std::string_view entry, int index, char separator
     line += std::to_string(index);
     line += kFieldSeparator;
     line += entry;
-    line += kFieldSeparator;
-    line += OutcomeFields(CalculateTemperature, entry, index, separator);
-    line += kFieldSeparator;
-    line += OutcomeFields(CalculateDistance, entry, index, separator);
+    for (const Conversion& conversion : kConversions) {
+        line += kFieldSeparator;
+        line += OutcomeFields(conversion.calculate, entry, index, separator);
+    }
     return line;
 }
 

@@ -1,6 +1,7 @@
 // Temperature conversion: the documented rows, the two rejections and the overflows.
 // SPDX-License-Identifier: MIT
 #include "conversion/temperature.h"
+#include "conversion/conversions.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,15 @@ TEST(TempToCelsius, RoundsEachStepInOrder) {
     const Extended stepwise = TempToCelsius(100, ScaleIndex(kFahrenheit));
     EXPECT_EQ(Bits(stepwise), HexFloat("0x9.71c71c71c71c71cp+2"));
     EXPECT_EQ(Bits(ext::Mul(68, Ratio(5, 9))), HexFloat("0x9.71c71c71c71c71dp+2"));
+}
+
+// The worked example of the table of conversions (conversion/conversions.h): 100 °F.
+TEST(Conversions, TheTemperatureRowGivesTheWorkedExample) {
+    const Conversion& temperature = kConversions.front();
+    EXPECT_EQ(temperature.name, "temperature");
+    const ConversionOutcome outcome = temperature.calculate("100", 2, '.');
+    EXPECT_EQ(outcome.texts, (std::array<std::string, 4>{"37.78", "310.78", "30.22", "100.00"}));
+    EXPECT_FALSE(outcome.message);
 }
 
 }  // namespace

@@ -10,10 +10,6 @@
 #include <QMenu>
 #include <QTest>
 
-#include "forms/About.h"
-#include "forms/Put.h"
-#include "forms/Temp.h"
-#include "forms/mUnit.h"
 #include "forms/startup.h"
 #include "gui/boxes.h"
 #include "gui/fixture.h"
@@ -221,10 +217,11 @@ class AccessibilityTest : public testing::LauncherTestCase {
     // A failed calculation is heard through its message box; the results it resets are not
     // spoken over it.
     void failedCalculationIsHeardThroughItsBox() {
-        QVERIFY(testing::ShowAndWait(frmTemp));
-        Enter(frmTemp, QStringLiteral("100"), u"Farenhajt"_qs);
-        QTest::keyClick(frmTemp->eT, Qt::Key_Return);
-        QAccessibleInterface* line = Notification(frmTemp);
+        QVERIFY(testing::ShowAndWait(testing::FormNamed(u"temp"_qs)));
+        Enter(testing::FormNamed(u"temp"_qs), QStringLiteral("100"), u"Farenhajt"_qs);
+        QTest::keyClick(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_qs), "eT"),
+                        Qt::Key_Return);
+        QAccessibleInterface* line = Notification(testing::FormNamed(u"temp"_qs));
         QVERIFY(line != nullptr);
         ShowCounter counter(line->object());
         BoxAnswerer answerer([] {
@@ -237,8 +234,11 @@ class AccessibilityTest : public testing::LauncherTestCase {
             names.sort();
             return QStringList{box->text(QAccessible::Name)} + names;
         });
-        Enter(frmTemp, QStringLiteral("abc"), u"Farenhajt"_qs);
-        const auto boxes = answerer.Run([] { QTest::keyClick(frmTemp->eT, Qt::Key_Return); });
+        Enter(testing::FormNamed(u"temp"_qs), QStringLiteral("abc"), u"Farenhajt"_qs);
+        const auto boxes = answerer.Run([] {
+            QTest::keyClick(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_qs), "eT"),
+                            Qt::Key_Return);
+        });
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].snapshot,
                  (QStringList{"Nebokal", "GRESKA !!! Unet podatak nije broj", "OK"}));  // sorted
@@ -293,10 +293,12 @@ class AccessibilityTest : public testing::LauncherTestCase {
     }
     void resultMenuFromTheKeyboard() {
         QFETCH(bool, menuKey);
-        QVERIFY(testing::ShowAndWait(frmTemp));
-        Enter(frmTemp, QStringLiteral("100"), u"Farenhajt"_qs);
-        QTest::keyClick(frmTemp->eT, Qt::Key_Return);
-        QTest::keyClick(frmTemp->eT, Qt::Key_F6);
+        QVERIFY(testing::ShowAndWait(testing::FormNamed(u"temp"_qs)));
+        Enter(testing::FormNamed(u"temp"_qs), QStringLiteral("100"), u"Farenhajt"_qs);
+        QTest::keyClick(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_qs), "eT"),
+                        Qt::Key_Return);
+        QTest::keyClick(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_qs), "eT"),
+                        Qt::Key_F6);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         QCOMPARE(ReadFocusedValue(), QStringLiteral("Farenhajt: 100.00"));
         QWidget* value = QApplication::focusWidget();

@@ -9,13 +9,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "forms/About.h"
-#include "forms/Put.h"
-#include "forms/Temp.h"
-#include "forms/mUnit.h"
 #include "forms/startup.h"
 #include "gui/boxes.h"
 #include "gui/fixture.h"
+#include "platform/controls.h"
 #include "platform/messagebox.h"
 
 using namespace nebokal;
@@ -48,29 +45,43 @@ constexpr double kLevelAA = 4.5;
 
 // The texts drawn in navy where the background allows it.
 QList<QWidget*> NavyTexts() {
-    QList<QWidget*> texts = {frmMain->lbl1,         frmMain->Label1,    frmTemp->Label1,
-                             frmTemp->rgSkala,      frmTemp->GroupBox1, frmTemp->lblTc,
-                             frmTemp->rgSkalaItem2, frmPut->Label2,     frmPut->GroupBox1,
-                             frmPut->rgJed,         frmPut->lblKm,      frmPut->rgJedItem0,
-                             frmAbout->ProductName, frmAbout->Version,  frmAbout->Comments};
+    QList<QWidget*> texts = {
+        testing::Child<QLabel>(testing::FormNamed(u"main"_qs), "lbl1"),
+        testing::Child<QLabel>(testing::FormNamed(u"main"_qs), "Label1"),
+        testing::Child<QLabel>(testing::FormNamed(u"temp"_qs), "Label1"),
+        testing::Child<QGroupBox>(testing::FormNamed(u"temp"_qs), "rgSkala"),
+        testing::Child<QGroupBox>(testing::FormNamed(u"temp"_qs), "GroupBox1"),
+        testing::Child<platform::ValueLabel>(testing::FormNamed(u"temp"_qs), "lblTc"),
+        testing::Child<QRadioButton>(testing::FormNamed(u"temp"_qs), "rgSkalaItem2"),
+        testing::Child<QLabel>(testing::FormNamed(u"put"_qs), "Label2"),
+        testing::Child<QGroupBox>(testing::FormNamed(u"put"_qs), "GroupBox1"),
+        testing::Child<QGroupBox>(testing::FormNamed(u"put"_qs), "rgJed"),
+        testing::Child<platform::ValueLabel>(testing::FormNamed(u"put"_qs), "lblKm"),
+        testing::Child<QRadioButton>(testing::FormNamed(u"put"_qs), "rgJedItem0"),
+        testing::Child<QLabel>(testing::FormNamed(u"about"_qs), "ProductName"),
+        testing::Child<QLabel>(testing::FormNamed(u"about"_qs), "Version"),
+        testing::Child<QLabel>(testing::FormNamed(u"about"_qs), "Comments")};
     return texts;
 }
 
 // Fails unless every navy text reads at level AA on its background, in the palette it has now.
 void CheckNavyTextsReadable() {
     for (QWidget* text : NavyTexts()) {
-        const QPalette palette = text->palette();
-        const double contrast = platform::Contrast(palette.color(QPalette::WindowText),
-                                                   palette.color(text->backgroundRole()));
+        // On the window's face, which shows behind each of these texts.
+        const double contrast =
+            platform::Contrast(text->palette().color(QPalette::WindowText),
+                               text->window()->palette().color(QPalette::Window));
         QVERIFY2(contrast >= kLevelAA,
-                 qPrintable(text->objectName() + ": " + QString::number(contrast)));
+                 qPrintable(text->window()->windowTitle() + u": "_qs + text->objectName() +
+                            u": "_qs + QString::number(contrast)));
     }
 }
 
 // Fails unless every navy text is drawn in navy.
 void CheckNavyTextsNavy() {
     for (QWidget* text : NavyTexts()) {
-        QCOMPARE(text->palette().color(QPalette::WindowText), platform::kNavy);
+        QVERIFY2(text->palette().color(QPalette::WindowText) == platform::kNavy,
+                 qPrintable(text->window()->windowTitle() + u": "_qs + text->objectName()));
     }
 }
 
@@ -113,14 +124,17 @@ class DesktopTest : public testing::LauncherTestCase {
 
     void explanationsFitAsWritten() {
         // The program's own texts fit an ordinary screen without wrapping.
-        QVERIFY(testing::ShowAndWait(frmTemp));
+        QVERIFY(testing::ShowAndWait(testing::FormNamed(u"temp"_qs)));
         BoxAnswerer answerer([] {
             return QStringList{
                 QApplication::activeModalWidget()->findChild<QLabel*>("text")->wordWrap()
                     ? "wrapped"
                     : "as written"};
         });
-        const auto boxes = answerer.Run([] { QTest::mouseClick(frmTemp->btnCq, Qt::LeftButton); });
+        const auto boxes = answerer.Run([] {
+            QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"temp"_qs), "btnCq"),
+                              Qt::LeftButton);
+        });
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].snapshot, QStringList{"as written"});
     }
@@ -159,7 +173,7 @@ class DesktopTest : public testing::LauncherTestCase {
 
         QVERIFY(testing::CloseBy(form, closeButton));
         QVERIFY(!form->isVisible());
-        QVERIFY(frmMain->isVisible());
+        QVERIFY(testing::FormNamed(u"main"_qs)->isVisible());
         QVERIFY(testing::ShowAndWait(form, testing::Wait::kExposed));
         QCOMPARE(form->winId(), native);
         QCOMPARE(form->frameGeometry(), frame);
@@ -246,7 +260,7 @@ class DesktopTest : public testing::LauncherTestCase {
     void navyStaysReadableOnADarkPalette() {
         DestroyWindows(*platform::Application::Instance());
         QApplication::setPalette(DarkPalette());
-        CreateWindows(*platform::Application::Instance());
+        CreateLauncher(*platform::Application::Instance());
         CheckNavyTextsReadable();
         for (QWidget* text : NavyTexts()) {
             const QPalette palette = text->palette();
@@ -254,21 +268,29 @@ class DesktopTest : public testing::LauncherTestCase {
         }
     }
 
+    // While the program runs, every window built: they hear of the desktop's new colours through
+    // the event loop.
     void navyTurnsReadableWhenThePaletteTurnsDark() {
+        NavyTexts();  // builds them all
         QApplication::setPalette(DarkPalette());
+        QCoreApplication::processEvents();
         CheckNavyTextsReadable();
         QApplication::setPalette(QPalette());  // and back
+        QCoreApplication::processEvents();
         CheckNavyTextsNavy();
     }
 
     void navyStaysOnTheDefaultPalette() { CheckNavyTextsNavy(); }
 
     void resultCopiesWhole() {
-        QVERIFY(testing::ShowAndWait(frmTemp));
-        frmTemp->eT->setText(QStringLiteral("100"));
-        testing::Choose(frmTemp, u"Farenhajt"_qs);
-        QTest::keyClick(frmTemp->eT, Qt::Key_Return);
-        QLabel* result = testing::LabelBeside(frmTemp, u"Farenhajt:"_qs, testing::Side::kRight);
+        QVERIFY(testing::ShowAndWait(testing::FormNamed(u"temp"_qs)));
+        testing::Child<QLineEdit>(testing::FormNamed(u"temp"_qs), "eT")
+            ->setText(QStringLiteral("100"));
+        testing::Choose(testing::FormNamed(u"temp"_qs), u"Farenhajt"_qs);
+        QTest::keyClick(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_qs), "eT"),
+                        Qt::Key_Return);
+        QLabel* result = testing::LabelBeside(testing::FormNamed(u"temp"_qs), u"Farenhajt:"_qs,
+                                              testing::Side::kRight);
         QVERIFY(result != nullptr);
         QCOMPARE(result->text(), QStringLiteral("100.00"));
 
@@ -302,13 +324,14 @@ class DesktopTest : public testing::LauncherTestCase {
 
     void aboutFrameIsCentredFromTheFirstShow() {
         for (int show = 0; show < 2; ++show) {
-            QVERIFY(testing::ShowAndWait(frmAbout, testing::Wait::kExposed));
-            const QPoint off = frmAbout->frameGeometry().center() - Available().center();
+            QVERIFY(testing::ShowAndWait(testing::FormNamed(u"about"_qs), testing::Wait::kExposed));
+            const QPoint off =
+                testing::FormNamed(u"about"_qs)->frameGeometry().center() - Available().center();
             QVERIFY2(
                 off.manhattanLength() <= kCentreTolerance,
                 qPrintable(
                     QStringLiteral("show %1 off by %2,%3").arg(show).arg(off.x()).arg(off.y())));
-            frmAbout->Close();
+            testing::FormNamed(u"about"_qs)->Close();
         }
     }
 };

@@ -6,10 +6,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include "forms/About.h"
-#include "forms/Put.h"
-#include "forms/Temp.h"
-#include "forms/mUnit.h"
 #include "forms/startup.h"
 #include "gui/boxes.h"
 #include "gui/fixture.h"
@@ -41,11 +37,13 @@ struct Converter {
 };
 
 Converter Temperature() {
-    return {frmTemp->eT, frmTemp, TemperatureResults};
+    return {testing::Child<QLineEdit>(testing::FormNamed(u"temp"_qs), "eT"),
+            testing::FormNamed(u"temp"_qs), TemperatureResults};
 }
 
 Converter Distance() {
-    return {frmPut->ePut, frmPut, DistanceResults};
+    return {testing::Child<QLineEdit>(testing::FormNamed(u"put"_qs), "ePut"),
+            testing::FormNamed(u"put"_qs), DistanceResults};
 }
 
 // Types `text` into the converter's entry, picks the unit whose item reads `unit` (when one is
@@ -64,7 +62,10 @@ void Calculate(const Converter& converter, const QString& text, const QString& u
 // after it must be seen to keep or clear, not the labels' first zeros (checked here; the test
 // fails if they are).
 Converter OpenAndCalculate(bool distance, const QString& first) {
-    QTest::mouseClick(distance ? frmMain->Button2 : frmMain->Button1, Qt::LeftButton);
+    QTest::mouseClick(distance
+                          ? testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button2")
+                          : testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button1"),
+                      Qt::LeftButton);
     const Converter converter = distance ? Distance() : Temperature();
     Calculate(converter, first);
     QTest::qVerify(converter.results() != QStringList(4, QStringLiteral("0")),
@@ -80,39 +81,51 @@ class DrivingTest : public testing::LauncherTestCase {
 
   private slots:
     void startUp() {
-        QCOMPARE(platform::Application::Instance()->MainForm(), frmMain);
+        QCOMPARE(platform::Application::Instance()->MainForm(), testing::FormNamed(u"main"_qs));
         QCOMPARE(QApplication::applicationName(), QStringLiteral("Nebokal"));
         QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("Nebokal"));
         QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.0.0.0"));
-        QVERIFY(frmMain->isVisible());
-        QVERIFY(!frmTemp->isVisible() && !frmPut->isVisible() && !frmAbout->isVisible());
-        QCOMPARE(frmMain->windowTitle(), QStringLiteral("Nebokal"));
-        QCOMPARE(frmTemp->windowTitle(), QStringLiteral("Konverzija temperatura"));
-        QCOMPARE(frmPut->windowTitle(), QStringLiteral("Koverzija rastojanja"));
-        QCOMPARE(frmAbout->windowTitle(), QStringLiteral("About"));
-        QCOMPARE(frmTemp->eT->text(), QStringLiteral("0"));
-        QVERIFY(ItemCaptioned(frmTemp, u"Kelvin"_qs)->isChecked());
+        QVERIFY(testing::FormNamed(u"main"_qs)->isVisible());
+        QVERIFY(!testing::FormNamed(u"temp"_qs)->isVisible() &&
+                !testing::FormNamed(u"put"_qs)->isVisible() &&
+                !testing::FormNamed(u"about"_qs)->isVisible());
+        QCOMPARE(testing::FormNamed(u"main"_qs)->windowTitle(), QStringLiteral("Nebokal"));
+        QCOMPARE(testing::FormNamed(u"temp"_qs)->windowTitle(),
+                 QStringLiteral("Konverzija temperatura"));
+        QCOMPARE(testing::FormNamed(u"put"_qs)->windowTitle(),
+                 QStringLiteral("Koverzija rastojanja"));
+        QCOMPARE(testing::FormNamed(u"about"_qs)->windowTitle(), QStringLiteral("About"));
+        QCOMPARE(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_qs), "eT")->text(),
+                 QStringLiteral("0"));
+        QVERIFY(ItemCaptioned(testing::FormNamed(u"temp"_qs), u"Kelvin"_qs)->isChecked());
         QCOMPARE(TemperatureResults(), QStringList(4, QStringLiteral("0")));
-        QCOMPARE(frmPut->ePut->text(), QStringLiteral("0"));
-        QVERIFY(ItemCaptioned(frmPut, u"Kilometara (km)"_qs)->isChecked());
+        QCOMPARE(testing::Child<QLineEdit>(testing::FormNamed(u"put"_qs), "ePut")->text(),
+                 QStringLiteral("0"));
+        QVERIFY(ItemCaptioned(testing::FormNamed(u"put"_qs), u"Kilometara (km)"_qs)->isChecked());
         QCOMPARE(DistanceResults(), QStringList(4, QStringLiteral("0")));
     }
 
     void firstCalculations() {
-        QTest::mouseClick(frmMain->Button1, Qt::LeftButton);
-        QTest::mouseClick(frmTemp->Button1, Qt::LeftButton);
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button1"),
+                          Qt::LeftButton);
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"temp"_qs), "Button1"),
+                          Qt::LeftButton);
         QCOMPARE(TemperatureResults(), (QStringList{"-273.00", "0.00", "-218.40", "-459.40"}));
-        QTest::mouseClick(frmMain->Button2, Qt::LeftButton);
-        QTest::mouseClick(frmPut->Button1, Qt::LeftButton);
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button2"),
+                          Qt::LeftButton);
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"put"_qs), "Button1"),
+                          Qt::LeftButton);
         QCOMPARE(DistanceResults(), QStringList(4, QStringLiteral("0.00000E+00")));
     }
 
     void enterCalculates() {
-        QTest::mouseClick(frmMain->Button1, Qt::LeftButton);
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button1"),
+                          Qt::LeftButton);
         Calculate(Temperature(), QStringLiteral("100"), u"Farenhajt"_qs);
         QCOMPARE(TemperatureResults(), (QStringList{"37.78", "310.78", "30.22", "100.00"}));
 
-        QTest::mouseClick(frmMain->Button2, Qt::LeftButton);
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button2"),
+                          Qt::LeftButton);
         // The keypad's Enter too.
         Calculate(Distance(), QStringLiteral("1"), u"Parseka (pc)"_qs, Qt::Key_Enter);
         QCOMPARE(DistanceResults(),
@@ -120,9 +133,10 @@ class DrivingTest : public testing::LauncherTestCase {
     }
 
     void resultLabelsSpeakTheirValue() {
-        QTest::mouseClick(frmMain->Button2, Qt::LeftButton);
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button2"),
+                          Qt::LeftButton);
         Calculate(Distance(), QStringLiteral("4.2"), u"Svetlosna god. (sg)"_qs);
-        const QLabel* km = LabelBeside(frmPut, u"km"_qs, Side::kLeft);
+        const QLabel* km = LabelBeside(testing::FormNamed(u"put"_qs), u"km"_qs, Side::kLeft);
         QVERIFY(km != nullptr);
         QCOMPARE(km->accessibleName(), QStringLiteral("3.97320E+13"));
         QCOMPARE(km->accessibleDescription(), QStringLiteral("Kilometara (km)"));
@@ -130,29 +144,37 @@ class DrivingTest : public testing::LauncherTestCase {
     }
 
     void changingTheUnitDoesNotRecalculate() {
-        QTest::mouseClick(frmMain->Button1, Qt::LeftButton);
-        TypeEntry(frmTemp->eT, QStringLiteral("100"));
-        Choose(frmTemp, u"Celzijus"_qs);
-        QTest::mouseClick(frmTemp->Button1, Qt::LeftButton);
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button1"),
+                          Qt::LeftButton);
+        TypeEntry(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_qs), "eT"),
+                  QStringLiteral("100"));
+        Choose(testing::FormNamed(u"temp"_qs), u"Celzijus"_qs);
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"temp"_qs), "Button1"),
+                          Qt::LeftButton);
         const QStringList before = TemperatureResults();
-        Choose(frmTemp, u"Farenhajt"_qs);
-        Choose(frmTemp, u"Reomir"_qs);
+        Choose(testing::FormNamed(u"temp"_qs), u"Farenhajt"_qs);
+        Choose(testing::FormNamed(u"temp"_qs), u"Reomir"_qs);
         QCOMPARE(TemperatureResults(), before);
 
-        QTest::mouseClick(frmMain->Button2, Qt::LeftButton);
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button2"),
+                          Qt::LeftButton);
         Calculate(Distance(), QStringLiteral("1"));
         const QStringList distance = DistanceResults();
-        Choose(frmPut, u"Parseka (pc)"_qs);
+        Choose(testing::FormNamed(u"put"_qs), u"Parseka (pc)"_qs);
         QCOMPARE(DistanceResults(), distance);
     }
 
     void keysOtherThanEnterNeverCalculateAndAreNotSwallowed() {
-        QTest::mouseClick(frmMain->Button1, Qt::LeftButton);
-        QSignalSpy enter(frmTemp->eT, &QLineEdit::returnPressed);
-        TypeEntry(frmTemp->eT, QStringLiteral("12a, "));
-        QTest::keyClick(frmTemp->eT, Qt::Key_Tab);
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button1"),
+                          Qt::LeftButton);
+        QSignalSpy enter(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_qs), "eT"),
+                         &QLineEdit::returnPressed);
+        TypeEntry(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_qs), "eT"),
+                  QStringLiteral("12a, "));
+        QTest::keyClick(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_qs), "eT"),
+                        Qt::Key_Tab);
         QCOMPARE(TemperatureResults(), QStringList(4, QStringLiteral("0")));
-        QCOMPARE(frmTemp->eT->text(),
+        QCOMPARE(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_qs), "eT")->text(),
                  QStringLiteral("12a, "));  // every character reached the field
         QCOMPARE(enter.count(), 0);
     }
@@ -211,12 +233,13 @@ class DrivingTest : public testing::LauncherTestCase {
         QCOMPARE(boxes[0].text, QStringLiteral("Floating point overflow."));
         QCOMPARE(boxes[0].icon, platform::MessageBox::Icon::kStop);
         QCOMPARE(converter.results(), previous);
-        QVERIFY(frmMain->isVisible() && converter.window->isVisible());
+        QVERIFY(testing::FormNamed(u"main"_qs)->isVisible() && converter.window->isVisible());
     }
 
     void commaLocale() {
         QLocale::setDefault(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia));
-        QTest::mouseClick(frmMain->Button1, Qt::LeftButton);
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button1"),
+                          Qt::LeftButton);
         Calculate(Temperature(), QStringLiteral("100"), u"Farenhajt"_qs);
         QCOMPARE(TemperatureResults().front(), QStringLiteral("37,78"));
 
@@ -230,76 +253,104 @@ class DrivingTest : public testing::LauncherTestCase {
     }
 
     void hidingAndShowingKeepsEverything() {
-        QTest::mouseClick(frmMain->Button1, Qt::LeftButton);
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button1"),
+                          Qt::LeftButton);
         Calculate(Temperature(), QStringLiteral("80"), u"Reomir"_qs);
         const QStringList results = TemperatureResults();
-        QTest::mouseClick(frmTemp->btnIzlaz, Qt::LeftButton);
-        QVERIFY(!frmTemp->isVisible());
-        QVERIFY(frmMain->isVisible());
-        QTest::mouseClick(frmMain->Button1, Qt::LeftButton);
-        QVERIFY(frmTemp->isVisible());
-        QCOMPARE(frmTemp->eT->text(), QStringLiteral("80"));
-        QVERIFY(ItemCaptioned(frmTemp, u"Reomir"_qs)->isChecked());
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"temp"_qs), "btnIzlaz"),
+                          Qt::LeftButton);
+        QVERIFY(!testing::FormNamed(u"temp"_qs)->isVisible());
+        QVERIFY(testing::FormNamed(u"main"_qs)->isVisible());
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button1"),
+                          Qt::LeftButton);
+        QVERIFY(testing::FormNamed(u"temp"_qs)->isVisible());
+        QCOMPARE(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_qs), "eT")->text(),
+                 QStringLiteral("80"));
+        QVERIFY(ItemCaptioned(testing::FormNamed(u"temp"_qs), u"Reomir"_qs)->isChecked());
         QCOMPARE(TemperatureResults(), results);
 
-        QTest::mouseClick(frmMain->Button2, Qt::LeftButton);
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button2"),
+                          Qt::LeftButton);
         Calculate(Distance(), QStringLiteral("-5"), u"Ast. jedinica (AJ)"_qs);
         const QStringList distance = DistanceResults();
-        frmPut->close();  // the title bar's close box
-        QVERIFY(!frmPut->isVisible());
-        QTest::mouseClick(frmMain->Button2, Qt::LeftButton);
-        QCOMPARE(frmPut->ePut->text(), QStringLiteral("-5"));
-        QVERIFY(ItemCaptioned(frmPut, u"Ast. jedinica (AJ)"_qs)->isChecked());
+        testing::FormNamed(u"put"_qs)->close();  // the title bar's close box
+        QVERIFY(!testing::FormNamed(u"put"_qs)->isVisible());
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button2"),
+                          Qt::LeftButton);
+        QCOMPARE(testing::Child<QLineEdit>(testing::FormNamed(u"put"_qs), "ePut")->text(),
+                 QStringLiteral("-5"));
+        QVERIFY(
+            ItemCaptioned(testing::FormNamed(u"put"_qs), u"Ast. jedinica (AJ)"_qs)->isChecked());
         QCOMPARE(DistanceResults(), distance);
     }
 
     void launcherButtonTwiceGivesOneWindow() {
-        QTest::mouseClick(frmMain->Button1, Qt::LeftButton);
-        QTest::mouseClick(frmMain->Button1, Qt::LeftButton);
-        QTest::mouseClick(frmMain->btnAbout, Qt::LeftButton);
-        QTest::mouseClick(frmMain->btnAbout, Qt::LeftButton);
-        QTest::mouseClick(frmMain->Button2, Qt::LeftButton);
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button1"),
+                          Qt::LeftButton);
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button1"),
+                          Qt::LeftButton);
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "btnAbout"),
+                          Qt::LeftButton);
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "btnAbout"),
+                          Qt::LeftButton);
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button2"),
+                          Qt::LeftButton);
         int temperature = 0, about = 0;
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            temperature += qobject_cast<TfrmTemp*>(w) != nullptr ? 1 : 0;
-            about += qobject_cast<TfrmAbout*>(w) != nullptr ? 1 : 0;
+            temperature += w->windowTitle() == u"Konverzija temperatura" ? 1 : 0;
+            about += w->windowTitle() == u"About" ? 1 : 0;
         }
         QCOMPARE(temperature, 1);
         QCOMPARE(about, 1);
         // All may be open at once.
-        QVERIFY(frmMain->isVisible() && frmTemp->isVisible() && frmPut->isVisible() &&
-                frmAbout->isVisible());
+        QVERIFY(testing::FormNamed(u"main"_qs)->isVisible() &&
+                testing::FormNamed(u"temp"_qs)->isVisible() &&
+                testing::FormNamed(u"put"_qs)->isVisible() &&
+                testing::FormNamed(u"about"_qs)->isVisible());
     }
 
     void aboutClosesByOkEnterAndCloseBox() {
-        QTest::mouseClick(frmMain->btnAbout, Qt::LeftButton);
-        QVERIFY(frmAbout->isVisible());
-        QTest::mouseClick(frmAbout->OKButton, Qt::LeftButton);
-        QVERIFY(!frmAbout->isVisible());
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "btnAbout"),
+                          Qt::LeftButton);
+        QVERIFY(testing::FormNamed(u"about"_qs)->isVisible());
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"about"_qs), "OKButton"),
+                          Qt::LeftButton);
+        QVERIFY(!testing::FormNamed(u"about"_qs)->isVisible());
 
-        QTest::mouseClick(frmMain->btnAbout, Qt::LeftButton);
-        QTest::keyClick(frmAbout, Qt::Key_Return);
-        QVERIFY(!frmAbout->isVisible());
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "btnAbout"),
+                          Qt::LeftButton);
+        QTest::keyClick(testing::FormNamed(u"about"_qs), Qt::Key_Return);
+        QVERIFY(!testing::FormNamed(u"about"_qs)->isVisible());
 
-        QTest::mouseClick(frmMain->btnAbout, Qt::LeftButton);
-        QTest::keyClick(frmAbout->OKButton, Qt::Key_Escape);  // no cancel button: nothing happens
-        QVERIFY(frmAbout->isVisible());
-        QVERIFY(frmAbout->close());
-        QVERIFY(!frmAbout->isVisible());
-        QVERIFY(frmMain->isVisible());
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "btnAbout"),
+                          Qt::LeftButton);
+        QTest::keyClick(testing::Child<QPushButton>(testing::FormNamed(u"about"_qs), "OKButton"),
+                        Qt::Key_Escape);  // no cancel button: nothing happens
+        QVERIFY(testing::FormNamed(u"about"_qs)->isVisible());
+        QVERIFY(testing::FormNamed(u"about"_qs)->close());
+        QVERIFY(!testing::FormNamed(u"about"_qs)->isVisible());
+        QVERIFY(testing::FormNamed(u"main"_qs)->isVisible());
     }
 
     void closingTheMainWindowEndsTheProgram() {
         // The real loop: open the other windows, then press "Kraj!"; Run() must return.
         DestroyWindows(*platform::Application::Instance());
-        CreateWindows(*platform::Application::Instance());
+        CreateLauncher(*platform::Application::Instance());
         bool pressed = false;
         QTimer::singleShot(0, [&] {
-            QTest::mouseClick(frmMain->Button1, Qt::LeftButton);
-            QTest::mouseClick(frmMain->Button2, Qt::LeftButton);
-            QTest::mouseClick(frmMain->btnAbout, Qt::LeftButton);
+            QTest::mouseClick(
+                testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button1"),
+                Qt::LeftButton);
+            QTest::mouseClick(
+                testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button2"),
+                Qt::LeftButton);
+            QTest::mouseClick(
+                testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "btnAbout"),
+                Qt::LeftButton);
             pressed = true;
-            QTest::mouseClick(frmMain->Button3, Qt::LeftButton);
+            QTest::mouseClick(
+                testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button3"),
+                Qt::LeftButton);
         });
         QTimer guard;
         guard.setSingleShot(true);
@@ -310,8 +361,8 @@ class DrivingTest : public testing::LauncherTestCase {
 
         // And by the title bar's close box.
         QTimer::singleShot(0, [] {
-            frmTemp->Show();
-            frmMain->close();
+            testing::FormNamed(u"temp"_qs)->Show();
+            testing::FormNamed(u"main"_qs)->close();
         });
         guard.start(10000);
         QCOMPARE(platform::Application::Instance()->Run(), 0);

@@ -2,13 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "gui/fixture.h"
 
-#include "forms/About.h"
-#include "forms/Put.h"
-#include "forms/Temp.h"
-#include "forms/mUnit.h"
 #include "forms/startup.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLocale>
 #include <QPalette>
@@ -81,7 +78,7 @@ LauncherTestCase::LauncherTestCase() : WindowsTestCase({u"main"_qs}) {}
 
 void OpenWindows() {
     QLocale::setDefault(QLocale::c());
-    CreateWindows(*platform::Application::Instance());
+    CreateLauncher(*platform::Application::Instance());
 }
 
 void CloseWindows() {
@@ -92,11 +89,17 @@ void CloseWindows() {
 }
 
 platform::Form* FormNamed(const QString& name) {
-    Q_ASSERT(name == u"main" || name == u"temp" || name == u"put" || name == u"about");
-    return name == u"main"   ? static_cast<platform::Form*>(frmMain)
-           : name == u"temp" ? static_cast<platform::Form*>(frmTemp)
-           : name == u"put"  ? static_cast<platform::Form*>(frmPut)
-                             : static_cast<platform::Form*>(frmAbout);
+    LauncherWindow* launcher = nebokal::Launcher();
+    Q_ASSERT(launcher != nullptr);
+    // The converters by their place in the launcher, top to bottom.
+    static const QHash<QString, platform::Form* (*)(LauncherWindow*)> windows = {
+        {u"main"_qs, [](LauncherWindow* l) -> platform::Form* { return l; }},
+        {u"temp"_qs, [](LauncherWindow* l) -> platform::Form* { return l->Converter(0); }},
+        {u"put"_qs, [](LauncherWindow* l) -> platform::Form* { return l->Converter(1); }},
+        {u"about"_qs, [](LauncherWindow* l) -> platform::Form* { return l->About(); }},
+    };
+    Q_ASSERT(windows.contains(name));
+    return windows.value(name)(launcher);
 }
 
 bool ShowAndWait(platform::Form* form, Wait wait) {
@@ -191,15 +194,17 @@ QString TextBeside(QWidget* window, const QString& caption, Side side) {
 }
 
 QStringList TemperatureResults() {
-    return {TextBeside(frmTemp, u"Celzijus:"_qs, Side::kRight),
-            TextBeside(frmTemp, u"Kelvin:"_qs, Side::kRight),
-            TextBeside(frmTemp, u"Reomir:"_qs, Side::kRight),
-            TextBeside(frmTemp, u"Farenhajt:"_qs, Side::kRight)};
+    QWidget* window = FormNamed(u"temp"_qs);
+    return {TextBeside(window, u"Celzijus:"_qs, Side::kRight),
+            TextBeside(window, u"Kelvin:"_qs, Side::kRight),
+            TextBeside(window, u"Reomir:"_qs, Side::kRight),
+            TextBeside(window, u"Farenhajt:"_qs, Side::kRight)};
 }
 
 QStringList DistanceResults() {
-    return {TextBeside(frmPut, u"km"_qs, Side::kLeft), TextBeside(frmPut, u"AJ"_qs, Side::kLeft),
-            TextBeside(frmPut, u"sg"_qs, Side::kLeft), TextBeside(frmPut, u"pc"_qs, Side::kLeft)};
+    QWidget* window = FormNamed(u"put"_qs);
+    return {TextBeside(window, u"km"_qs, Side::kLeft), TextBeside(window, u"AJ"_qs, Side::kLeft),
+            TextBeside(window, u"sg"_qs, Side::kLeft), TextBeside(window, u"pc"_qs, Side::kLeft)};
 }
 
 QPushButton* ExplanationBeside(QWidget* window, const QString& caption) {

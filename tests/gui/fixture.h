@@ -9,7 +9,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QButtonGroup>
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QObject>
 #include <QPushButton>
 #include <QRadioButton>
@@ -54,15 +58,27 @@ class LauncherTestCase : public WindowsTestCase {
     LauncherTestCase();
 };
 
-// The program's four windows for one test: created as start-up creates them, in the C locale.
+// The program's windows for one test: created as start-up creates them (the launcher; the others
+// when first opened or asked for by FormNamed), in the C locale.
 void OpenWindows();
 
 // Destroys the windows, puts back the C locale and the default palette, and checks that no window
 // is left (CheckNoWindowLeft).
 void CloseWindows();
 
-// The window a test row names: "main", "temp", "put" or "about".
+// The window a test row names: "main" (the launcher), "temp", "put" or "about"; built now if it
+// was not yet, as the launcher builds it, but not shown.
 platform::Form* FormNamed(const QString& name);
+
+// The control of `window` of that object name in its layout; the test stops where there is none.
+template <typename T>
+T* Child(QWidget* window, const char* name) {
+    auto* child = window->findChild<T*>(QLatin1String(name));
+    if (child == nullptr) {
+        qFatal("%s has no %s", qUtf8Printable(window->windowTitle()), name);
+    }
+    return child;
+}
 
 // How far ShowAndWait waits: until the window system makes the window active, or only until it
 // is exposed (drawn on the screen).

@@ -5,10 +5,6 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "forms/About.h"
-#include "forms/Put.h"
-#include "forms/Temp.h"
-#include "forms/mUnit.h"
 #include "forms/startup.h"
 #include "gui/fixture.h"
 

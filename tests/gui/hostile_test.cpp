@@ -7,9 +7,6 @@
 #include <QLocale>
 #include <QTest>
 
-#include "forms/Put.h"
-#include "forms/Temp.h"
-#include "forms/mUnit.h"
 #include "forms/startup.h"
 #include "gui/boxes.h"
 #include "gui/fixture.h"
@@ -30,12 +27,27 @@ namespace {
 const QString kNotANumber = QStringLiteral("GRESKA !!! Unet podatak nije broj");
 const QStringList kZeros = {"0", "0", "0", "0"};
 
-// The results each row starts from, in the outcome's order: 100 degrees Fahrenheit, and 1 parsec.
-const QStringList kFahrenheit100 = {"37.78", "310.78", "30.22", "100.00"};
-const QStringList kParsec1 = {"3.08000E+13", "2.06265E+05", "3.26000E+00", "1.00000E+00"};
+// What each row starts from in its window: an entry in a unit, calculated, and its results in the
+// outcome's order (100 degrees Fahrenheit, and 1 parsec), as the window's results are read.
+struct Start {
+    QString entry;
+    QString unit;
+    QStringList results;
+    QStringList (*read)();
+};
 
-QStringList Results(bool temperature) {
-    return temperature ? testing::TemperatureResults() : testing::DistanceResults();
+Start StartIn(const QString& window) {
+    if (window == u"temp") {
+        return {u"100"_qs,
+                u"Farenhajt"_qs,
+                {"37.78", "310.78", "30.22", "100.00"},
+                testing::TemperatureResults};
+    }
+    Q_ASSERT(window == u"put");
+    return {u"1"_qs,
+            u"Parseka (pc)"_qs,
+            {"3.08000E+13", "2.06265E+05", "3.26000E+00", "1.00000E+00"},
+            testing::DistanceResults};
 }
 
 QString Repeat(const QString& s, int n) {
@@ -113,15 +125,14 @@ class HostileTest : public testing::WindowsTestCase {
         QFETCH(Expect, expect);
         QFETCH(QStringList, results);
 
-        const bool temperature = window == "temp";
+        const Start start = StartIn(window);
         QWidget* form = testing::FormNamed(window);
-        QLineEdit* field = temperature ? static_cast<QLineEdit*>(frmTemp->eT) : frmPut->ePut;
+        auto* field = form->findChild<QLineEdit*>();
         field->setFocus();
-        field->setText(temperature ? u"100"_qs : u"1"_qs);
-        testing::Choose(form, temperature ? u"Farenhajt"_qs : u"Parseka (pc)"_qs);
+        field->setText(start.entry);
+        testing::Choose(form, start.unit);
         QTest::keyClick(field, Qt::Key_Return);
-        const QStringList start = temperature ? kFahrenheit100 : kParsec1;
-        QCOMPARE(Results(temperature), start);
+        QCOMPARE(start.read(), start.results);
 
         QLocale::setDefault(locale == "sr"
                                 ? QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia)
@@ -138,22 +149,21 @@ class HostileTest : public testing::WindowsTestCase {
             case Expect::kNotANumber:
                 QCOMPARE(boxes.size(), 1);
                 QCOMPARE(boxes[0].text, kNotANumber);
-                QCOMPARE(Results(temperature), kZeros);
+                QCOMPARE(start.read(), kZeros);
                 break;
             case Expect::kResults:
                 QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? "" : boxes[0].text));
-                QCOMPARE(Results(temperature), results);
+                QCOMPARE(start.read(), results);
                 break;
             case Expect::kOverflow:
                 QCOMPARE(boxes.size(), 1);
                 QCOMPARE(boxes[0].text, QStringLiteral("Floating point overflow."));
                 QCOMPARE(boxes[0].icon, platform::MessageBox::Icon::kStop);
-                QCOMPARE(Results(temperature), start);  // the previous results stay
+                QCOMPARE(start.read(), start.results);  // the previous results stay
                 break;
         }
         QCOMPARE(field->text(), entry);  // the entry is left as it was
-        QVERIFY(frmMain->isVisible() &&
-                (temperature ? frmTemp : static_cast<QWidget*>(frmPut))->isVisible());
+        QVERIFY(testing::FormNamed(u"main"_qs)->isVisible() && form->isVisible());
     }
 };
 

@@ -11,13 +11,10 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
-#include "forms/About.h"
-#include "forms/Put.h"
-#include "forms/Temp.h"
-#include "forms/mUnit.h"
 #include "forms/startup.h"
 #include "gui/boxes.h"
 #include "gui/fixture.h"
+#include "platform/controls.h"
 
 using namespace nebokal;
 
@@ -140,11 +137,15 @@ class LayoutTest : public testing::WindowsTestCase {
 
   private slots:
     void faceFontIsSubstitutedCloseToItsMetrics() {
-        const QFontInfo info(frmTemp->Label1->font());
-        QCOMPARE(frmTemp->Label1->font().family(), QStringLiteral("MS Sans Serif"));
+        const QFontInfo info(
+            testing::Child<QLabel>(testing::FormNamed(u"temp"_qs), "Label1")->font());
+        QCOMPARE(testing::Child<QLabel>(testing::FormNamed(u"temp"_qs), "Label1")->font().family(),
+                 QStringLiteral("MS Sans Serif"));
         QCOMPARE(info.family(), QStringLiteral("Liberation Sans"));
         QCOMPARE(info.pixelSize(), 13);
-        QCOMPARE(QFontInfo(frmTemp->eT->font()).pixelSize(), 11);
+        QCOMPARE(QFontInfo(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_qs), "eT")->font())
+                     .pixelSize(),
+                 11);
     }
 
     void textsFitAndNothingOverlaps_data() {
@@ -181,9 +182,14 @@ class LayoutTest : public testing::WindowsTestCase {
         form->Show();
         if (!entry.isEmpty()) {
             if (window == "temp") {
-                Calculate(frmTemp->eT, frmTemp->rgSkalaItems, entry, unit);
+                Calculate(
+                    testing::Child<QLineEdit>(testing::FormNamed(u"temp"_qs), "eT"),
+                    testing::Child<QButtonGroup>(testing::FormNamed(u"temp"_qs), "rgSkalaItems"),
+                    entry, unit);
             } else {
-                Calculate(frmPut->ePut, frmPut->rgJedItems, entry, unit);
+                Calculate(testing::Child<QLineEdit>(testing::FormNamed(u"put"_qs), "ePut"),
+                          testing::Child<QButtonGroup>(testing::FormNamed(u"put"_qs), "rgJedItems"),
+                          entry, unit);
             }
             if (QTest::currentTestFailed()) {
                 return;
@@ -195,32 +201,57 @@ class LayoutTest : public testing::WindowsTestCase {
     }
 
     void aWideValueIsCondensedAndTheNextOneIsNot() {
-        frmPut->Show();
-        Calculate(frmPut->ePut, frmPut->rgJedItems, "-1e4000", 3);
-        const int normal = frmPut->Label1->font().stretch();
-        QVERIFY(frmPut->lblKm->font().stretch() < normal);
-        QCOMPARE(frmPut->lblKm->text(), QStringLiteral("-3.08000E+4013"));
-        Calculate(frmPut->ePut, frmPut->rgJedItems, "1", 3);
-        QCOMPARE(frmPut->lblKm->font().stretch(), normal);
-        QCOMPARE(frmPut->lblKm->text(), QStringLiteral("3.08000E+13"));
+        testing::FormNamed(u"put"_qs)->Show();
+        Calculate(testing::Child<QLineEdit>(testing::FormNamed(u"put"_qs), "ePut"),
+                  testing::Child<QButtonGroup>(testing::FormNamed(u"put"_qs), "rgJedItems"),
+                  "-1e4000", 3);
+        const int normal =
+            testing::Child<QLabel>(testing::FormNamed(u"put"_qs), "Label1")->font().stretch();
+        QVERIFY(testing::Child<platform::ValueLabel>(testing::FormNamed(u"put"_qs), "lblKm")
+                    ->font()
+                    .stretch() < normal);
+        QCOMPARE(
+            testing::Child<platform::ValueLabel>(testing::FormNamed(u"put"_qs), "lblKm")->text(),
+            QStringLiteral("-3.08000E+4013"));
+        Calculate(testing::Child<QLineEdit>(testing::FormNamed(u"put"_qs), "ePut"),
+                  testing::Child<QButtonGroup>(testing::FormNamed(u"put"_qs), "rgJedItems"), "1",
+                  3);
+        QCOMPARE(testing::Child<platform::ValueLabel>(testing::FormNamed(u"put"_qs), "lblKm")
+                     ->font()
+                     .stretch(),
+                 normal);
+        QCOMPARE(
+            testing::Child<platform::ValueLabel>(testing::FormNamed(u"put"_qs), "lblKm")->text(),
+            QStringLiteral("3.08000E+13"));
     }
 
     void questionButtonsLieInFrontOfThePanel() {
-        frmPut->Show();
-        for (QPushButton* b : {frmPut->btnKmq, frmPut->btnAUq, frmPut->btnLYq, frmPut->btnPcq}) {
-            QCOMPARE(frmPut->childAt(b->geometry().center()), b);
+        testing::FormNamed(u"put"_qs)->Show();
+        for (QPushButton* b :
+             {testing::Child<QPushButton>(testing::FormNamed(u"put"_qs), "btnKmq"),
+              testing::Child<QPushButton>(testing::FormNamed(u"put"_qs), "btnAUq"),
+              testing::Child<QPushButton>(testing::FormNamed(u"put"_qs), "btnLYq"),
+              testing::Child<QPushButton>(testing::FormNamed(u"put"_qs), "btnPcq")}) {
+            QCOMPARE(testing::FormNamed(u"put"_qs)->childAt(b->geometry().center()), b);
         }
-        frmTemp->Show();
-        for (QPushButton* b : {frmTemp->btnKq, frmTemp->btnCq, frmTemp->btnFq, frmTemp->btnRq}) {
-            QCOMPARE(frmTemp->Panel1->childAt(b->geometry().center()), b);
+        testing::FormNamed(u"temp"_qs)->Show();
+        for (QPushButton* b :
+             {testing::Child<QPushButton>(testing::FormNamed(u"temp"_qs), "btnKq"),
+              testing::Child<QPushButton>(testing::FormNamed(u"temp"_qs), "btnCq"),
+              testing::Child<QPushButton>(testing::FormNamed(u"temp"_qs), "btnFq"),
+              testing::Child<QPushButton>(testing::FormNamed(u"temp"_qs), "btnRq")}) {
+            QCOMPARE(testing::Child<QFrame>(testing::FormNamed(u"temp"_qs), "Panel1")
+                         ->childAt(b->geometry().center()),
+                     b);
         }
     }
 
     // The About panel's border is an etched groove: its outer line lowered (dark at the top and
     // left, light at the bottom and right), the line inside it raised (the other way round).
     void aboutPanelBorderIsAGroove() {
-        frmAbout->Show();
-        const QImage image = frmAbout->Panel1->grab().toImage();
+        testing::FormNamed(u"about"_qs)->Show();
+        const QImage image =
+            testing::Child<QFrame>(testing::FormNamed(u"about"_qs), "Panel1")->grab().toImage();
         const int w = image.width();
         const int h = image.height();
         const auto gray = [&](int x, int y) { return qGray(image.pixel(x, y)); };
@@ -240,7 +271,9 @@ class LayoutTest : public testing::WindowsTestCase {
     }
 
     void everyControlHasANameForScreenReaders() {
-        for (QWidget* form : std::initializer_list<QWidget*>{frmMain, frmTemp, frmPut, frmAbout}) {
+        for (QWidget* form : std::initializer_list<QWidget*>{
+                 testing::FormNamed(u"main"_qs), testing::FormNamed(u"temp"_qs),
+                 testing::FormNamed(u"put"_qs), testing::FormNamed(u"about"_qs)}) {
             for (QWidget* w : form->findChildren<QWidget*>()) {
                 if (w->objectName().startsWith("qt_")) {
                     continue;  // Qt's own parts of a control

@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "forms/mUnit.h"
+#include "forms/startup.h"
 #include "gui/boxes.h"
 #include "gui/fixture.h"
 #include "platform/controls.h"

@@ -21,10 +21,6 @@
 
 #include <functional>
 
-#include "forms/About.h"
-#include "forms/Put.h"
-#include "forms/Temp.h"
-#include "forms/mUnit.h"
 #include "forms/startup.h"
 #include "gui/fixture.h"
 #include "platform/application.h"
@@ -36,13 +32,6 @@ namespace {
 
 constexpr int kBoxPollMs = 10;
 constexpr int kBoxExposeMs = 5000;
-
-template <typename T>
-T* Child(QWidget* window, const char* name) {
-    auto* child = window->findChild<T*>(QLatin1String(name));
-    Q_ASSERT(child != nullptr);
-    return child;
-}
 
 // What a message box showed while it was up, seen from inside its own event loop.
 struct SeenBox {
@@ -173,8 +162,8 @@ class SessionTest : public QObject {
         QCOMPARE(QGuiApplication::platformName(),
                  platform.isEmpty() ? QStringLiteral("wayland") : QString::fromLatin1(platform));
         InstallDesktopResources();
-        CreateWindows(*platform::Application::Instance());
-        QVERIFY(testing::ShowAndWait(frmMain, testing::Wait::kExposed));
+        CreateLauncher(*platform::Application::Instance());
+        QVERIFY(testing::ShowAndWait(testing::FormNamed(u"main"_qs), testing::Wait::kExposed));
     }
     void cleanupTestCase() { DestroyWindows(*platform::Application::Instance()); }
 
@@ -184,7 +173,9 @@ class SessionTest : public QObject {
         QFETCH(QString, window);
         QFETCH(QString, title);
         if (!button.isEmpty()) {
-            Child<QPushButton>(frmMain, button.toLatin1().constData())->click();
+            testing::Child<QPushButton>(testing::FormNamed(u"main"_qs),
+                                        button.toLatin1().constData())
+                ->click();
         }
         QWidget* shown = testing::FormNamed(window);
         QVERIFY(QTest::qWaitForWindowExposed(shown));
@@ -201,7 +192,8 @@ class SessionTest : public QObject {
         }
         QFETCH(QString, button);
         QFETCH(QString, window);
-        auto* launcherButton = Child<QPushButton>(frmMain, button.toLatin1().constData());
+        auto* launcherButton = testing::Child<QPushButton>(testing::FormNamed(u"main"_qs),
+                                                           button.toLatin1().constData());
         QWidget* shown = testing::FormNamed(window);
         launcherButton->click();
         QVERIFY(QTest::qWaitForWindowExposed(shown));
@@ -248,22 +240,25 @@ class SessionTest : public QObject {
     }
 
     void calculationWorks() {
-        QVERIFY(testing::ShowAndWait(frmTemp, testing::Wait::kExposed));
-        auto* entry = Child<QLineEdit>(frmTemp, "eT");
+        QVERIFY(testing::ShowAndWait(testing::FormNamed(u"temp"_qs), testing::Wait::kExposed));
+        auto* entry = testing::Child<QLineEdit>(testing::FormNamed(u"temp"_qs), "eT");
         Type(entry, QStringLiteral("100"));
-        Child<QRadioButton>(frmTemp, "rgSkalaItem2")->click();  // Farenhajt
+        testing::Child<QRadioButton>(testing::FormNamed(u"temp"_qs), "rgSkalaItem2")
+            ->click();  // Farenhajt
         const SeenBox box = AnswerBox([&] { QTest::keyClick(entry, Qt::Key_Return); });
         QVERIFY(!box.seen);
         const QStringList results{
-            Child<QLabel>(frmTemp, "lblTc")->text(), Child<QLabel>(frmTemp, "lblTk")->text(),
-            Child<QLabel>(frmTemp, "lblTr")->text(), Child<QLabel>(frmTemp, "lblTf")->text()};
+            testing::Child<QLabel>(testing::FormNamed(u"temp"_qs), "lblTc")->text(),
+            testing::Child<QLabel>(testing::FormNamed(u"temp"_qs), "lblTk")->text(),
+            testing::Child<QLabel>(testing::FormNamed(u"temp"_qs), "lblTr")->text(),
+            testing::Child<QLabel>(testing::FormNamed(u"temp"_qs), "lblTf")->text()};
         QCOMPARE(results, (QStringList{QStringLiteral("37.78"), QStringLiteral("310.78"),
                                        QStringLiteral("30.22"), QStringLiteral("100.00")}));
     }
 
     void messageBoxIsModal() {
-        QVERIFY(testing::ShowAndWait(frmPut, testing::Wait::kExposed));
-        auto* entry = Child<QLineEdit>(frmPut, "ePut");
+        QVERIFY(testing::ShowAndWait(testing::FormNamed(u"put"_qs), testing::Wait::kExposed));
+        auto* entry = testing::Child<QLineEdit>(testing::FormNamed(u"put"_qs), "ePut");
         Type(entry, QStringLiteral("abc"));
         const SeenBox box = AnswerBox([&] { QTest::keyClick(entry, Qt::Key_Return); });
         QVERIFY(box.seen);
@@ -271,7 +266,8 @@ class SessionTest : public QObject {
         QVERIFY(box.applicationModal);
         QVERIFY(box.modalWindowIsBox);
         QCOMPARE(box.title, QStringLiteral("Nebokal"));
-        QCOMPARE(Child<QLabel>(frmPut, "lblKm")->text(), QStringLiteral("0"));
+        QCOMPARE(testing::Child<QLabel>(testing::FormNamed(u"put"_qs), "lblKm")->text(),
+                 QStringLiteral("0"));
     }
 };
 

@@ -1,0 +1,49 @@
+// The program's conversions, one row each, in the order the launcher offers them: a name and the
+// calculation that reads an entry in one of four units and gives its value in all four. What a
+// conversion looks like on the screen (its window, captions and explanations) is the windows'
+// business, in forms/converters.h; this table is what the core, its digit file and its tests know.
+//
+// Example: the temperature row's calculation, given "100" in its unit 2 (Fahrenheit) with a '.'
+// separator, gives the texts "37.78", "310.78", "30.22", "100.00" (Celsius, Kelvin, Reaumur,
+// Fahrenheit) and no message.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <array>
+#include <stdexcept>
+#include <string_view>
+
+#include "conversion/distance.h"
+#include "conversion/outcome.h"
+#include "conversion/temperature.h"
+
+namespace nebokal {
+
+// A conversion's calculation: the entry as typed, the index of its unit (0-3) and the decimal
+// separator the entry is read with.
+using Calculation = ConversionOutcome (*)(std::string_view entry, int unitIndex,
+                                          char decimalSeparator);
+
+struct Conversion {
+    std::string_view name;  // lower case, one word: names its fuzz target and its tests
+    Calculation calculate;
+};
+
+// One row a line: fuzz/CMakeLists.txt reads the names from here, a fuzz target for each.
+inline constexpr std::array kConversions = {
+    Conversion{"temperature", &CalculateTemperature},
+    Conversion{"distance", &CalculateDistance},
+};
+
+// The row of that name; naming no row is a programming error (and fails to compile where the
+// name is a constant).
+constexpr const Conversion& ConversionNamed(std::string_view name) {
+    for (const Conversion& conversion : kConversions) {
+        if (conversion.name == name) {
+            return conversion;
+        }
+    }
+    throw std::invalid_argument("no conversion of that name");
+}
+
+}  // namespace nebokal
