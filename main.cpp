@@ -5,7 +5,6 @@
 #include "commandline.h"
 #include "forms/startup.h"
 #include "platform/application.h"
-#include "resources/desktop.h"
 
 int main(int argc, char* argv[]) {
     // The ordinary start has no arguments and goes straight to the windows.
@@ -15,7 +14,5 @@ int main(int argc, char* argv[]) {
         }
     }
     nebokal::platform::Application application(argc, argv);
-    nebokal::InstallDesktopResources();
-    nebokal::CreateLauncher(application);
-    return application.Run();
+    return nebokal::RunProgram(application);
 }

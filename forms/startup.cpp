@@ -1,7 +1,8 @@
-// The program's start: its name and version, and the launcher.
+// The program's start: its name and version, its desktop resources, and the launcher.
 // SPDX-License-Identifier: MIT
 #include "forms/startup.h"
 
+#include "resources/desktop.h"
 #include "resources/version.h"
 
 namespace nebokal {
@@ -16,6 +17,12 @@ LauncherWindow* Launcher() {
     const platform::Application* application = platform::Application::Instance();
     return application == nullptr ? nullptr
                                   : qobject_cast<LauncherWindow*>(application->MainForm());
+}
+
+int RunProgram(platform::Application& application) {
+    InstallDesktopResources();
+    CreateLauncher(application);
+    return application.Run();
 }
 
 void DestroyWindows(platform::Application& application) {

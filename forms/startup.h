@@ -14,6 +14,11 @@ LauncherWindow* CreateLauncher(platform::Application& application);
 // The launcher CreateLauncher made; nullptr when there is none.
 LauncherWindow* Launcher();
 
+// The program's start once its command line is answered: the desktop resources (icon, translation,
+// desktop file name), the launcher, shown, and the message loop until the launcher closes. Returns
+// the program's exit status.
+int RunProgram(platform::Application& application);
+
 // Destroys every window.
 void DestroyWindows(platform::Application& application);
 

@@ -119,6 +119,17 @@ bool WmHidden(QWidget* window) {
         .contains(QLatin1String("_NET_WM_STATE_HIDDEN"));
 }
 
+// The window the window manager has on top of all others (the last of _NET_CLIENT_LIST_STACKING),
+// as a window id; 0 where it tells none.
+WId TopWindow() {
+    const QString out =
+        XTool(QStringLiteral("xprop"),
+              {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    bool ok = false;
+    const WId top = out.section(QLatin1Char(' '), -1).trimmed().toULongLong(&ok, 16);
+    return ok ? top : 0;
+}
+
 // Where the inside of a window lies on the screen, as the X server has it.
 QPoint XPlace(QWidget* window) {
     const QString out = XTool(QStringLiteral("xwininfo"),
@@ -209,6 +220,30 @@ class SessionTest : public QObject {
         QTRY_COMPARE(WmState(shown), QStringLiteral("Normal"));
         QTRY_VERIFY(!WmHidden(shown));
         QCOMPARE(SettledPlace(shown), place);
+    }
+
+    // A window asked for again from the launcher while it is open behind another comes to the
+    // front. Only X11 tells a client the order of the windows.
+    void openWindowComesToTheFront_data() { testing::WindowsData(testing::Launcher::kLeftOut); }
+    void openWindowComesToTheFront() {
+        if (!OnX11()) {
+            QSKIP("a Wayland client is not told the order of the windows");
+        }
+        QFETCH(QString, button);
+        QFETCH(QString, window);
+        QWidget* launcher = testing::FormNamed(u"main"_qs);
+        auto* launcherButton = testing::Child<QPushButton>(launcher, button.toLatin1().constData());
+        QWidget* shown = testing::FormNamed(window);
+        launcherButton->click();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QTRY_COMPARE(TopWindow(), shown->winId());
+        // The launcher comes over it, as a click on the launcher brings it.
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("windowactivate"), QString::number(launcher->winId())});
+        QTRY_COMPARE(TopWindow(), launcher->winId());
+
+        launcherButton->click();
+        QTRY_COMPARE(TopWindow(), shown->winId());
     }
 
     // A window the user moved, closed and shown again comes back where the user left it. The
