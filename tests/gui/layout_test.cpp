@@ -226,23 +226,17 @@ class LayoutTest : public testing::WindowsTestCase {
     }
 
     void questionButtonsLieInFrontOfThePanel() {
-        testing::FormNamed(u"put"_qs)->Show();
-        for (QPushButton* b :
-             {testing::Child<QPushButton>(testing::FormNamed(u"put"_qs), "btnKmq"),
-              testing::Child<QPushButton>(testing::FormNamed(u"put"_qs), "btnAUq"),
-              testing::Child<QPushButton>(testing::FormNamed(u"put"_qs), "btnLYq"),
-              testing::Child<QPushButton>(testing::FormNamed(u"put"_qs), "btnPcq")}) {
-            QCOMPARE(testing::FormNamed(u"put"_qs)->childAt(b->geometry().center()), b);
-        }
-        testing::FormNamed(u"temp"_qs)->Show();
-        for (QPushButton* b :
-             {testing::Child<QPushButton>(testing::FormNamed(u"temp"_qs), "btnKq"),
-              testing::Child<QPushButton>(testing::FormNamed(u"temp"_qs), "btnCq"),
-              testing::Child<QPushButton>(testing::FormNamed(u"temp"_qs), "btnFq"),
-              testing::Child<QPushButton>(testing::FormNamed(u"temp"_qs), "btnRq")}) {
-            QCOMPARE(testing::Child<QFrame>(testing::FormNamed(u"temp"_qs), "Panel1")
-                         ->childAt(b->geometry().center()),
-                     b);
+        const QList<std::pair<QString, QList<const char*>>> windows = {
+            {u"put"_qs, {"btnKmq", "btnAUq", "btnLYq", "btnPcq"}},
+            {u"temp"_qs, {"btnKq", "btnCq", "btnFq", "btnRq"}},
+        };
+        for (const auto& [name, buttons] : windows) {
+            platform::Form* window = testing::FormNamed(name);
+            window->Show();
+            for (const char* button : buttons) {
+                auto* b = testing::Child<QPushButton>(window, button);
+                QCOMPARE(b->parentWidget()->childAt(b->geometry().center()), b);
+            }
         }
     }
 
