@@ -22,8 +22,15 @@ namespace {
 
 // Every control asks for the one face; where it is missing, its stand-in draws it.
 const QString kFace = u"MS Sans Serif"_qs;
-// The stand-in the sizes of text-sized labels below were measured with.
+// The sizes of text-sized labels below were measured on Linux, with this stand-in for the face
+// drawn by FreeType. Elsewhere (the Windows build under Wine) the same text measures a few pixels
+// otherwise, and only their places are compared.
 const QString kMeasuredWith = u"Liberation Sans"_qs;
+#if defined(Q_OS_LINUX)
+constexpr bool kMeasuredOnThisSystem = true;
+#else
+constexpr bool kMeasuredOnThisSystem = false;
+#endif
 
 enum Size {
     kFixed,     // as the layout gives it
@@ -177,7 +184,8 @@ class AppearanceTest : public testing::WindowsTestCase {
         QCOMPARE(CaptionOf(control), expected.caption);
         QCOMPARE(control->mapTo(window, QPoint(0, 0)), expected.place.topLeft());
         const QFont font = control->font();
-        if (expected.size == kFixed || QFontInfo(font).family() == kMeasuredWith) {
+        if (expected.size == kFixed ||
+            (kMeasuredOnThisSystem && QFontInfo(font).family() == kMeasuredWith)) {
             QCOMPARE(control->size(), expected.place.size());
         }
         QCOMPARE(font.family(), kFace);
