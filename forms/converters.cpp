@@ -23,26 +23,18 @@ std::unique_ptr<Layout> Build(QWidget* window) {
     return layout;
 }
 
-}  // namespace
+// The temperature window's scales.
 
-const std::array<ConverterRow, kConversions.size()>& Converters() {
-    // clang-format off
-    static const std::array<ConverterRow, kConversions.size()> rows = {{
-        {
-            .title = u"Konverzija temperatura"_qs,
-            .launcherButton = u"Temperatura"_qs,
-            .prompt = u"Unesite temperaturu:"_qs,
-            .conversion = ConversionNamed("temperature"),
-            .units = {{
-                {u"Kelvin"_qs, u"Kelvin:"_qs, u"Objasnjenje: Kelvin"_qs, MessageLines({
+const QString kKelvin = MessageLines({
     u"Kelvin (K)",
     u"",
     u"Jedinica apsolutne skale temperature u Medjunarodnom sistemu mernih jedinica (SI).",
     u"Definise se kao 1/273,16 deo temperature trojne tacke vode. Skala je nazvana po",
     u"engleskom fizicaru Vilijamu Tomsonu, lordu Kelvinu (William Thomson, Lord Kelvin,",
     u"1824-1907). Na  ovaj skali 0 K je jednako apsolutnoj nuli.",
-})},
-                {u"Celzijus"_qs, u"Celzijus:"_qs, u"Objasnjenje: Celzijus"_qs, MessageLines({
+});
+
+const QString kCelsius = MessageLines({
     u"Calzijus (\u00B0 C)",
     u"",
     u"Temperaturna skala koju je 1742. uveo svedski fizicar i astronom Anders Celzijus",
@@ -50,23 +42,81 @@ const std::array<ConverterRow, kConversions.size()>& Converters() {
     u"vode podelio je na 100 stepeni, s tim sto je za 0\u00B0 uzeo temperaturu na kojoj se led",
     u"topi, a za 100\u00B0 temperaturu na kojoj voda kljuca (pod normalnim atmosferskim "
     u"pritiskom).",
-})},
-                {u"Farenhajt"_qs, u"Farenhajt:"_qs, u"Objasnjenje: Farenhajt"_qs, MessageLines({
+});
+
+const QString kFahrenheit = MessageLines({
     u"Farenhajt (\u00B0 F)",
     u"",
     u"Skala za merenje temperature koja se zasniva na podeli od 180 delova",
     u"izmedju tacke mrznjenja i tacke kljucanja vode. Po ovoj skali led se",
     u"topi na 32 a voda kljuca na 212 . Skala potice od nemackog fizicara",
     u"Farenhajta (Daniel Gabriel Fahrenheit, 1686-1736).",
-})},
-                {u"Reomir"_qs, u"Reomir:"_qs, u"Objasnjenje: Reomir"_qs, MessageLines({
+});
+
+const QString kReaumur = MessageLines({
     u"Reomir (\u00B0 R)",
     u"",
     u"Skala za temperaturu koju je 1730. predlozio francuski fizicar i zoolog",
     u"Reomir (Ren\u00E9-Antoine Ferchault de R\u00E9aumur, 1683-1757), a kod koje je",
     u"tacka mrznejnja vode na 0\u00B0, a tacka kljucanja vode na 80\u00B0 pri normalnom",
     u"atmosferskom pritisku.",
-})},
+});
+
+// The distance window's units.
+
+const QString kKilometre = MessageLines({
+    u"Kilometar (km)",
+    u"",
+    u"Hiljadu metara. Metar je osnovna jedinica za duzinu u Internacionalnom sistemu jedinica "
+    u"fizickih velicina.",
+});
+
+const QString kAstronomicalUnit = MessageLines({
+    u"Astronomska jedinica (AJ)",
+    u"",
+    u"To je srednje rastojanje Zemlje od Sunca, i iznosi 149 597 870 km",
+});
+
+const QString kLightYear = MessageLines({
+    u"Svetlosna godina (sg)",
+    u"",
+    u"Rastojanje koje svetlost u vakumu predje za godinu dana krecuci se brzinom od",
+    u"300 00 km/s naziva se svetlosna godina, i iznosi 9,46 hiljada milijardi kilometrara",
+});
+
+const QString kParsec = MessageLines({
+    u"Parsek (pc)",
+    u"",
+    u"Udaljenost sa kog se velika poluosa Zemljine putanje, odnosno 1 AJ, vidi pod uglom",
+    u"od 1\" naziva se parsek. Ovo rastojanje iznosi 3,26 svetlosnih godina ili 206 265 AJ",
+});
+
+}  // namespace
+
+const std::array<ConverterRow, kConversions.size()>& Converters() {
+    static const std::array<ConverterRow, kConversions.size()> rows = {{
+        {
+            .title = u"Konverzija temperatura"_qs,
+            .launcherButton = u"Temperatura"_qs,
+            .prompt = u"Unesite temperaturu:"_qs,
+            .conversion = ConversionNamed("temperature"),
+            .units = {{
+                {.item = u"Kelvin"_qs,
+                 .result = u"Kelvin:"_qs,
+                 .explanationName = u"Objasnjenje: Kelvin"_qs,
+                 .explanation = kKelvin},
+                {.item = u"Celzijus"_qs,
+                 .result = u"Celzijus:"_qs,
+                 .explanationName = u"Objasnjenje: Celzijus"_qs,
+                 .explanation = kCelsius},
+                {.item = u"Farenhajt"_qs,
+                 .result = u"Farenhajt:"_qs,
+                 .explanationName = u"Objasnjenje: Farenhajt"_qs,
+                 .explanation = kFahrenheit},
+                {.item = u"Reomir"_qs,
+                 .result = u"Reomir:"_qs,
+                 .explanationName = u"Objasnjenje: Reomir"_qs,
+                 .explanation = kReaumur},
             }},
             // Celsius, Kelvin, Reaumur, Fahrenheit
             .results = {1, 0, 3, 2},
@@ -78,38 +128,28 @@ const std::array<ConverterRow, kConversions.size()>& Converters() {
             .prompt = u"Unesite rastojanje:"_qs,
             .conversion = ConversionNamed("distance"),
             .units = {{
-                {u"Kilometara (km)"_qs, u"km"_qs, u"Objasnjenje: kilometar"_qs, MessageLines({
-    u"Kilometar (km)",
-    u"",
-    u"Hiljadu metara. Metar je osnovna jedinica za duzinu u Internacionalnom sistemu jedinica "
-    u"fizickih velicina.",
-})},
-                {u"Ast. jedinica (AJ)"_qs, u"AJ"_qs, u"Objasnjenje: astronomska jedinica"_qs,
-                 MessageLines({
-    u"Astronomska jedinica (AJ)",
-    u"",
-    u"To je srednje rastojanje Zemlje od Sunca, i iznosi 149 597 870 km",
-})},
-                {u"Svetlosna god. (sg)"_qs, u"sg"_qs, u"Objasnjenje: svetlosna godina"_qs,
-                 MessageLines({
-    u"Svetlosna godina (sg)",
-    u"",
-    u"Rastojanje koje svetlost u vakumu predje za godinu dana krecuci se brzinom od",
-    u"300 00 km/s naziva se svetlosna godina, i iznosi 9,46 hiljada milijardi kilometrara",
-})},
-                {u"Parseka (pc)"_qs, u"pc"_qs, u"Objasnjenje: parsek"_qs, MessageLines({
-    u"Parsek (pc)",
-    u"",
-    u"Udaljenost sa kog se velika poluosa Zemljine putanje, odnosno 1 AJ, vidi pod uglom",
-    u"od 1\" naziva se parsek. Ovo rastojanje iznosi 3,26 svetlosnih godina ili 206 265 AJ",
-})},
+                {.item = u"Kilometara (km)"_qs,
+                 .result = u"km"_qs,
+                 .explanationName = u"Objasnjenje: kilometar"_qs,
+                 .explanation = kKilometre},
+                {.item = u"Ast. jedinica (AJ)"_qs,
+                 .result = u"AJ"_qs,
+                 .explanationName = u"Objasnjenje: astronomska jedinica"_qs,
+                 .explanation = kAstronomicalUnit},
+                {.item = u"Svetlosna god. (sg)"_qs,
+                 .result = u"sg"_qs,
+                 .explanationName = u"Objasnjenje: svetlosna godina"_qs,
+                 .explanation = kLightYear},
+                {.item = u"Parseka (pc)"_qs,
+                 .result = u"pc"_qs,
+                 .explanationName = u"Objasnjenje: parsek"_qs,
+                 .explanation = kParsec},
             }},
             // km, AJ, sg, pc
             .results = {0, 1, 2, 3},
             .layout = Build<Ui::TfrmPut>,
         },
     }};
-    // clang-format on
     return rows;
 }
 
