@@ -19,11 +19,6 @@
 
 namespace nebokal {
 
-// A conversion's calculation: the entry as typed, the index of its unit (0-3) and the decimal
-// separator the entry is read with.
-using Calculation = ConversionOutcome (*)(std::string_view entry, int unitIndex,
-                                          char decimalSeparator);
-
 struct Conversion {
     std::string_view name;  // lower case, one word: names its fuzz target and its tests
     Calculation calculate;
@@ -35,9 +30,8 @@ inline constexpr std::array kConversions = {
     Conversion{"distance", &CalculateDistance},
 };
 
-// The row of that name; naming no row is a programming error (and fails to compile where the
-// name is a constant).
-constexpr const Conversion& ConversionNamed(std::string_view name) {
+// The row of that name, found while compiling: naming no row fails to compile.
+consteval const Conversion& ConversionNamed(std::string_view name) {
     for (const Conversion& conversion : kConversions) {
         if (conversion.name == name) {
             return conversion;

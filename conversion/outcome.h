@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace nebokal {
 
@@ -27,6 +28,11 @@ struct ConversionOutcome {
     std::array<std::string, kUnitCount> texts;  // the converter's fixed order
     std::optional<std::string> message;  // set when the calculation failed; the texts are then "0"
 };
+
+// A converter's calculation: the entry as typed, the index of its unit (0-3) and the decimal
+// separator the entry is read with.
+using Calculation = ConversionOutcome (*)(std::string_view entry, int unitIndex,
+                                          char decimalSeparator);
 
 // A failed calculation: the message and four "0" texts.
 inline ConversionOutcome FailedOutcome(const char* message) {

@@ -20,6 +20,8 @@ class ConverterWindow : public platform::Form {
     // Builds the row's layout and finds its controls by the row's captions; a caption that is not
     // on exactly one control of the layout stops the program with what was missed.
     explicit ConverterWindow(const ConverterRow& row, QWidget* parent = nullptr);
+    // The window keeps its row: a row of the table, never a temporary.
+    ConverterWindow(ConverterRow&& row, QWidget* parent = nullptr) = delete;
 
     const ConverterRow& Row() const { return row_; }
 

@@ -94,7 +94,7 @@ const QString kParsec = MessageLines({
 }  // namespace
 
 const std::array<ConverterRow, kConversions.size()>& Converters() {
-    static const std::array<ConverterRow, kConversions.size()> rows = {{
+    static const auto rows = std::to_array<ConverterRow>({
         {
             .title = u"Konverzija temperatura"_qs,
             .launcherButton = u"Temperatura"_qs,
@@ -149,7 +149,9 @@ const std::array<ConverterRow, kConversions.size()>& Converters() {
             .results = {0, 1, 2, 3},
             .layout = Build<Ui::TfrmPut>,
         },
-    }};
+    });
+    // A row for each of the core's conversions, in its order.
+    static_assert(std::tuple_size_v<decltype(rows)> == kConversions.size());
     return rows;
 }
 

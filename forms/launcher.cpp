@@ -14,16 +14,17 @@ LauncherWindow::LauncherWindow(QWidget* parent) : platform::Form(parent) {
     SetupWindow(Border::kSingle, Placement::kDefault);
     for (std::size_t i = 0; i < Converters().size(); ++i) {
         const QString& caption = Converters()[i].launcherButton;
-        QPushButton* opens = nullptr;
+        QList<QPushButton*> found;
         for (auto* button : findChildren<QPushButton*>()) {
             if (button->text() == caption) {
-                Q_ASSERT(opens == nullptr);
-                opens = button;
+                found.append(button);
             }
         }
-        if (opens == nullptr) {
-            qFatal("The launcher has no button \"%s\".", qUtf8Printable(caption));
+        if (found.size() != 1) {
+            qFatal("The launcher has %d buttons \"%s\", not one.", static_cast<int>(found.size()),
+                   qUtf8Printable(caption));
         }
+        QPushButton* opens = found.front();
         platform::Connect(opens, &QPushButton::clicked, this,
                           [i](LauncherWindow* launcher) { launcher->Converter(i)->Show(); });
     }

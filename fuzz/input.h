@@ -7,6 +7,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "conversion/conversions.h"
+
+// fuzz/CMakeLists.txt made a target for each conversion it read from conversion/conversions.h.
+static_assert(nebokal::kConversions.size() == NEBOKAL_FUZZED_CONVERSIONS,
+              "fuzz/CMakeLists.txt did not read every row of conversion/conversions.h");
+
 namespace nebokal::fuzzing {
 
 struct Call {

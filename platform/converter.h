@@ -38,8 +38,7 @@ class Converter {
     static constexpr std::size_t kResultCount =
         std::tuple_size_v<decltype(ConversionOutcome::texts)>;
 
-    using Calculation = ConversionOutcome (*)(std::string_view entry, int unitIndex,
-                                              char decimalSeparator);
+    using Calculation = nebokal::Calculation;
     // One unit for each result.
     using Units = std::array<QRadioButton*, kResultCount>;
     using Results = std::array<ValueLabel*, kResultCount>;

@@ -98,7 +98,9 @@ platform::Form* FormNamed(const QString& name) {
         {u"put"_qs, [](LauncherWindow* l) -> platform::Form* { return l->Converter(1); }},
         {u"about"_qs, [](LauncherWindow* l) -> platform::Form* { return l->About(); }},
     };
-    Q_ASSERT(windows.contains(name));
+    if (!windows.contains(name)) {
+        qFatal("no window is named %s", qUtf8Printable(name));
+    }
     return windows.value(name)(launcher);
 }
 
