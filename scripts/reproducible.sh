@@ -4,11 +4,14 @@
 # scripts/packages.sh makes them), and, when the static Qt for mingw-w64 of scripts/windows.sh is
 # in its cache, nebokal.exe, the portable zip and the installer. Run as root (it installs what it
 # needs):
-#   scripts/reproducible.sh [--all-architectures] [--first-built] [COMMIT]
-#                                     (default: HEAD; uncommitted changes are not built)
+#   scripts/reproducible.sh [--all-architectures] [--first-built] [--second-only | --second-built]
+#                           [COMMIT]  (default: HEAD; uncommitted changes are not built)
 # --first-built takes the Debian packages that scripts/packages.sh made in this clone as the first
 # build (CI makes them just before, from the same commit): the clone must be at COMMIT with no
 # change to a tracked file. Only the Windows files are then built for the first build, in the clone.
+# --second-only makes the second build alone and stops; a later run with --second-built (and the
+# same architectures and commit) takes it, makes the first build and compares. CI makes the second
+# build early, at low priority, on the time the other steps leave the processors idle.
 # Each build is a clean clone of the commit, built with the "release" and "windows-release" presets
 # (CMakePresets.json; "debian-package" for the architectures other than amd64), with nothing set
 # by hand: the time stamps come from the commit. The first build uses the caller's compiler cache
@@ -19,20 +22,25 @@
 # of its own, through setpriv) and the host name (a UTS namespace of its own). Any difference is explained by
 # diffoscope, whose report goes to <work>/diffoscope-<file>.txt; the script then fails, naming the
 # files that differ. The work folder is $NEBOKAL_REPRO_DIR (default build-reproducible/), or a
-# new folder in /var/tmp when the second build's user could not reach that one.
+# folder of this clone's own in /var/tmp when the second build's user could not reach that one.
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 # shellcheck source=lib.sh
 source "$root/scripts/lib.sh"
-usage="scripts/reproducible.sh [--all-architectures] [--first-built] [COMMIT]"
+usage="scripts/reproducible.sh [--all-architectures] [--first-built] [--second-only | --second-built] [COMMIT]"
 architectures=(amd64)
 first_built=0
+# Which part of the work this run does: both builds and the comparison, the second build alone,
+# or the first build and the comparison with a second build made before.
+part=all
 while [[ ${1:-} == --* ]]; do
     case $1 in
         --all-architectures) architectures=("${debian_architectures[@]}") ;;
         --first-built) first_built=1 ;;
+        --second-only) [[ $part == all ]] || usage_error; part=second ;;
+        --second-built) [[ $part == all ]] || usage_error; part=first ;;
         *) usage_error "unknown option $1" ;;
     esac
     shift
@@ -67,27 +75,45 @@ if grep -qix 'de_DE\.utf-\?8' <<<"$(locale -a 2>/dev/null)"; then
     other_locale=de_DE.UTF-8
 fi
 
-rm -rf "$work"
-mkdir -p "$work"
 # The second build runs as another user, who must be able to reach its folder: a clone inside a
-# folder only its owner may enter (mktemp -d makes such folders) builds in a folder of its own.
+# folder only its owner may enter (mktemp -d makes such folders) builds in a folder of its own,
+# named after the clone, so that a run with --second-built finds what --second-only made.
+mkdir -p "$work"
 if ! setpriv --reuid="$other_user" --regid="$other_user" --clear-groups test -x "$work"; then
-    rmdir "$work"
-    work=$(mktemp -d /var/tmp/nebokal-reproducible.XXXXXX)
+    rmdir "$work" 2>/dev/null || true
+    work=/var/tmp/nebokal-reproducible-$(sha256sum <<<"$root" | cut -c1-12)
+    mkdir -p "$work"
     chmod 0755 "$work"
     echo "== $other_user cannot reach the clone's folder: the builds are made in $work"
     temporary_work=1
 fi
 first=$work/a/nebokal
 second=$work/second-build-in-a-longer-folder/nebokal-source
-trees=("$first" "$second")
-if ((first_built)); then
+# What the second build was made of, written when it is complete: the commit, the architectures
+# and whether the Windows files are in it.
+second_made="$commit ${architectures[*]} windows=$windows"
+if [[ $part == first ]]; then
+    [[ -f $work/second-built && $(cat "$work/second-built") == "$second_made" ]] || {
+        echo "--second-built: no second build of $second_made in $work" \
+            "(scripts/reproducible.sh --second-only makes it)" >&2
+        exit 1
+    }
+    # Everything but the second build is made afresh.
+    find "$work" -mindepth 1 -maxdepth 1 ! -name second-build-in-a-longer-folder \
+        ! -name second-built ! -name home-b -exec rm -rf {} +
+    trees=("$first")
+else
+    find "$work" -mindepth 1 -delete
+    trees=("$first" "$second")
+    [[ $part == second ]] && trees=("$second")
+fi
+if ((first_built)) && [[ $part != second ]]; then
     # The first build is this clone's: it must be the commit, and its packages must be there.
     [[ $(git rev-parse HEAD) == "$commit" && -z $(git status --porcelain --untracked-files=no) ]] ||
         { echo "--first-built: this clone is not at $commit without changes" >&2; exit 1; }
     for arch in "${architectures[@]}"; do package_file "$arch" >/dev/null; done
     first=$root
-    trees=("$second")
+    trees=("${trees[@]:1}")
 fi
 for tree in "${trees[@]}"; do
     mkdir -p "$(dirname "$tree")"
@@ -95,7 +121,9 @@ for tree in "${trees[@]}"; do
     git -C "$tree" checkout -q --detach "$commit"
 done
 mkdir -p "$work/home-a" "$work/home-b"
-chown -R "$other_user:$other_user" "$(dirname "$second")" "$work/home-b"
+if [[ $part != first ]]; then
+    chown -R "$other_user:$other_user" "$(dirname "$second")" "$work/home-b"
+fi
 
 # The commands of one build, run in its tree. The Windows build makes only the program and its
 # packages; its Qt and compilers are the machine's, the same for both builds.
@@ -130,33 +158,44 @@ if [[ ${CMAKE_CXX_COMPILER_LAUNCHER:-} == ccache ]]; then
         "CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}" CCACHE_BASEDIR="$first" CCACHE_NOHASHDIR=1)
 fi
 
-began=$(seconds)
-first_log=$work/first-build.log
-if ((first_built)); then
-    echo "== first build: the Debian packages this clone has, $first; the rest made there" \
-        "(root, $(hostname), TZ GMT+12, C.UTF-8, umask 022)"
-    cached+=(NEBOKAL_DEBIAN_BUILT=1)
-else
-    echo "== first build: $first (root, $(hostname), TZ GMT+12, C.UTF-8, umask 022)"
+if [[ $part != second ]]; then
+    began=$(seconds)
+    first_log=$work/first-build.log
+    if ((first_built)); then
+        echo "== first build: the Debian packages this clone has, $first; the rest made there" \
+            "(root, $(hostname), TZ GMT+12, C.UTF-8, umask 022)"
+        cached+=(NEBOKAL_DEBIAN_BUILT=1)
+    else
+        echo "== first build: $first (root, $(hostname), TZ GMT+12, C.UTF-8, umask 022)"
+    fi
+    (cd "$first" && umask 022 && $(build_env "$work/home-a" GMT+12 C.UTF-8 \
+        NEBOKAL_BUILD_LOG="$first_log" "${cached[@]}") bash -c "$steps") ||
+        { tail -30 "$first_log"; exit 1; }
+    echo "   $(elapsed "$began")"
 fi
-(cd "$first" && umask 022 && $(build_env "$work/home-a" GMT+12 C.UTF-8 \
-    NEBOKAL_BUILD_LOG="$first_log" "${cached[@]}") bash -c "$steps") ||
-    { tail -30 "$first_log"; exit 1; }
-echo "   $(elapsed "$began")"
 
-began=$(seconds)
-echo "== second build: $second (user $other_user, host nebokal-other, a day later," \
+if [[ $part == first ]]; then
+    echo "== second build: made before, in $second"
+else
+    began=$(seconds)
+    echo "== second build: $second (user $other_user, host nebokal-other, a day later," \
     "TZ GMT-14, $other_locale, umask 002)"
-# The clock a day ahead for the build's programs, as a later build would see it: the monotonic
-# clock stays true, for the programs that time themselves, and files keep the times they have
-# (faketime would otherwise shift every file's time it reports too).
-(cd "$second" && umask 002 && unshare --uts bash -c "hostname nebokal-other && exec setpriv \
-    --reuid=$other_user --regid=$other_user --clear-groups \
-    $(build_env "$work/home-b" GMT-14 "$other_locale" NEBOKAL_BUILD_LOG="$second/build.log") \
-    FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1 \
-    faketime -f +1d bash -c '$steps'") ||
-    { tail -30 "$second/build.log"; exit 1; }
-echo "   $(elapsed "$began")"
+    # The clock a day ahead for the build's programs, as a later build would see it: the
+    # monotonic clock stays true, for the programs that time themselves, and files keep the times
+    # they have (faketime would otherwise shift every file's time it reports too).
+    (cd "$second" && umask 002 && unshare --uts bash -c "hostname nebokal-other && exec setpriv \
+        --reuid=$other_user --regid=$other_user --clear-groups \
+        $(build_env "$work/home-b" GMT-14 "$other_locale" NEBOKAL_BUILD_LOG="$second/build.log") \
+        FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1 \
+        faketime -f +1d bash -c '$steps'") ||
+        { tail -30 "$second/build.log"; exit 1; }
+    echo "   $(elapsed "$began")"
+    echo "$second_made" >"$work/second-built"
+fi
+if [[ $part == second ]]; then
+    echo "== total: $(elapsed "$start"); the second build is in $second, for a run with --second-built"
+    exit 0
+fi
 
 # The files to compare, as pairs of paths relative to each tree; the program is taken out of each
 # package.
