@@ -7,6 +7,7 @@
 #include "gui/boxes.h"
 #include "gui/fixture.h"
 #include "platform/application.h"
+#include "platform/font_configuration.h"
 #include "platform/messagebox.h"
 
 using nebokal::platform::Application;
@@ -32,6 +33,20 @@ class PlatformTest : public nebokal::testing::TestCase {
 
   private slots:
     void cleanup() { nebokal::testing::CheckNoWindowLeft(); }
+
+    // The start-up reads the font configuration beside the application object only while it finds
+    // fontconfig's initialisation in the library Qt draws text with: were that lookup to fail, the
+    // reading would silently stop and start-up would be slower.
+    void fontConfigurationIsReadBesideOnLinux() {
+        nebokal::platform::FontConfigurationReader reader;
+#if defined(__linux__)
+        QVERIFY(reader.Began());
+#else
+        QVERIFY(!reader.Began());
+#endif
+        reader.Wait();
+        reader.Wait();
+    }
 
     void errorReportText_data() {
         QTest::addColumn<QString>("message");
