@@ -34,6 +34,15 @@ fi
 xdotool windowactivate --sync "$launcher" key --clearmodifiers alt+F4
 if ! wait_gone "$program_pid" 10; then
     echo "the program did not end when its launcher window was closed" >&2
+    # What the screen and the program were doing then, to tell a lost key from a program that
+    # hangs on its way out.
+    {
+        echo "launcher $launcher: $(xwininfo -id "$launcher" 2>&1 | grep -E 'Map State|error' || true)"
+        echo "active window: $(xprop -root _NET_ACTIVE_WINDOW 2>&1)"
+        echo "program: $(grep -E '^(State|Threads):' "/proc/$program_pid/status" | paste -sd' ')," \
+            "waiting in $(cat "/proc/$program_pid/wchan" 2>/dev/null)"
+        cat "$work/out" "$work/err" "$work/screen/openbox.log" 2>/dev/null
+    } >&2
     exit 1
 fi
 status=0
