@@ -23,8 +23,6 @@ class ConverterWindow : public platform::Form {
     // The window keeps its row: a row of the table, never a temporary.
     ConverterWindow(ConverterRow&& row, QWidget* parent = nullptr) = delete;
 
-    const ConverterRow& Row() const { return row_; }
-
   private:
     void Calculate() { converter_->Calculate(); }
     void Explain(std::size_t unit);
