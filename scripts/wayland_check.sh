@@ -38,6 +38,14 @@ fi
 # without an input method. A desktop session always has a seat. Any Qt warning fails the check.
 # The client's side of the protocol is logged (WAYLAND_DEBUG) to check the windows' app id, which
 # docks match to the desktop entry.
+# Under AddressSanitizer leaks are not looked for here: Qt's EGL client integration loads Mesa's
+# driver (swrast_dri.so where Mesa is installed), which unloads it before the process ends, so
+# LeakSanitizer reports the driver's own allocation as "<unknown module>", which no suppression can
+# name. Memory errors are still checked, and the program's code this check drives runs with leak
+# checks in the offscreen window tests.
+if [[ -n ${ASAN_OPTIONS:-} ]]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
+fi
 status=0
 env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland LANG=C.UTF-8 LC_ALL=C.UTF-8 \
     QT_IM_MODULE=none QT_FATAL_WARNINGS=1 WAYLAND_DEBUG=client \
