@@ -63,6 +63,16 @@ function(nebokal_runtime_folder out)
   set(${out} ${folder} PARENT_SCOPE)
 endfunction()
 
+# Compiles the target's files as a few larger ones. For the libraries whose every file reads Qt's
+# widget headers, which take longer to compile than the file itself: each build reads them once
+# rather than once per file. Their files also include what moc makes of their headers
+# (#include "moc_form.cpp" at the end of form.cpp), which is then compiled with them. Together
+# that is less than half the compiling for the program. The files of such a target must not
+# define the same name twice, even in an unnamed namespace.
+function(nebokal_compile_together target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
+endfunction()
+
 # On Windows the static Qt (scripts/windows.sh) links only the platform plugins a program names:
 # the windows one by default, and with this also the offscreen one, for headless runs.
 function(nebokal_link_offscreen_plugin target)

@@ -20,3 +20,5 @@ AboutWindow::AboutWindow(QWidget* parent) : platform::Form(parent) {
 }
 
 }  // namespace nebokal
+
+#include "moc_about.cpp"

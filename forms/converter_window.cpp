@@ -96,3 +96,5 @@ void ConverterWindow::Explain(std::size_t unit) {
 }
 
 }  // namespace nebokal
+
+#include "moc_converter_window.cpp"

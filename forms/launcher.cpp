@@ -50,3 +50,5 @@ AboutWindow* LauncherWindow::About() {
 }
 
 }  // namespace nebokal
+
+#include "moc_launcher.cpp"

@@ -239,3 +239,5 @@ bool SpokenLine::eventFilter(QObject* watched, QEvent* event) {
 }
 
 }  // namespace nebokal::platform
+
+#include "moc_accessibility.cpp"

@@ -69,3 +69,5 @@ void Application::ReportError(std::exception_ptr error) noexcept {
 }
 
 }  // namespace nebokal::platform
+
+#include "moc_application.cpp"

@@ -95,3 +95,5 @@ void ValueLabel::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 }  // namespace nebokal::platform
+
+#include "moc_controls.cpp"

@@ -291,3 +291,5 @@ void SetFont(QWidget* control, int pixelHeight, const QColor& color) {
 }
 
 }  // namespace nebokal::platform
+
+#include "moc_form.cpp"

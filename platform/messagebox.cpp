@@ -154,3 +154,5 @@ QString ErrorReportText(const QString& message) {
 }
 
 }  // namespace nebokal::platform
+
+#include "moc_messagebox.cpp"

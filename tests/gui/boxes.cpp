@@ -49,3 +49,5 @@ void BoxAnswerer::Poll() {
 }
 
 }  // namespace nebokal::testing
+
+#include "moc_boxes.cpp"

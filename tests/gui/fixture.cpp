@@ -235,3 +235,5 @@ void CheckNoWindowLeft() {
 }
 
 }  // namespace nebokal::testing
+
+#include "moc_fixture.cpp"
