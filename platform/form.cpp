@@ -54,8 +54,8 @@ void Form::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     // The desktop's colours changed: the face, then the texts chosen against it. A window hears of
     // it as a change of its own palette (which the face's own change repeats, hence the guard).
-    const bool paletteChanged = event->type() == QEvent::ApplicationPaletteChange ||
-                                event->type() == QEvent::PaletteChange;
+    const bool paletteChanged =
+        event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange;
     if (paletteChanged && !recolouring_) {
         recolouring_ = true;
         if (menuColour_) {
