@@ -4,15 +4,21 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QTranslator>
 
 #include "resources/version.h"
+#include "resources/window_icon.h"
 
 namespace nebokal {
 
 void InstallDesktopResources() {
     Q_ASSERT(qApp != nullptr);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/nebokal/nebokal.ico")));
+    // The icon's image, already as pixels: no image reader or plugin is loaded for it.
+    const QImage icon(reinterpret_cast<const uchar*>(kWindowIconPixels), kWindowIconSize,
+                      kWindowIconSize, QImage::Format_ARGB32);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     // On Wayland the desktop file name is the windows' app id; docks match it to the entry.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
 

@@ -4,7 +4,9 @@
 
 Writes the application icon (one 32 x 32 image with a 256-colour palette); with --png SIZE PATH, a
 larger PNG of the same drawing for desktop menus; with --ico-png ICO PATH, the icon's own 32 x 32
-image as a PNG. It reads only the icons it writes. Standard library only.
+image as a PNG; with --ico-pixels ICO PATH, the same image as a C++ header of its pixels, which the
+program makes its window icon from without decoding a file. It reads only the icons it writes.
+Standard library only.
 """
 import math
 import struct
@@ -126,12 +128,32 @@ def write_png(path, size, rows=None):
         f.write(png)
 
 
+def write_pixels(path, rows):
+    """A C++ header with the rows' pixels as 0xAARRGGBB values, top row first."""
+    size = len(rows)
+    values = [0 if c is None else 0xFF000000 | c[0] << 16 | c[1] << 8 | c[2]
+              for row in rows for c in row]
+    lines = [", ".join(f"0x{v:08X}" for v in values[i:i + 6]) for i in range(0, len(values), 6)]
+    text = ("// The window icon's pixels, written by resources/make_icon.py from the icon:\n"
+            f"// {size} x {size}, one 0xAARRGGBB value each (QImage::Format_ARGB32), top row first.\n"
+            "#pragma once\n\n#include <cstdint>\n\nnamespace nebokal {\n\n"
+            f"inline constexpr int kWindowIconSize = {size};\n"
+            f"inline constexpr std::uint32_t kWindowIconPixels[{size} * {size}] = {{\n"
+            + "".join(f"    {line},\n" for line in lines)
+            + "};\n\n}  // namespace nebokal\n")
+    with open(path, "w") as f:
+        f.write(text)
+
+
 if __name__ == "__main__":
     if len(sys.argv) == 4 and sys.argv[1] == "--png":
         write_png(sys.argv[3], int(sys.argv[2]))
     elif len(sys.argv) == 4 and sys.argv[1] == "--ico-png":
         write_png(sys.argv[3], 32, read_ico_image(sys.argv[2]))
+    elif len(sys.argv) == 4 and sys.argv[1] == "--ico-pixels":
+        write_pixels(sys.argv[3], read_ico_image(sys.argv[2]))
     elif len(sys.argv) == 2:
         write_ico(sys.argv[1])
     else:
-        raise SystemExit("usage: make_icon.py ICO | --png SIZE PNG | --ico-png ICO PNG")
+        raise SystemExit("usage: make_icon.py ICO | --png SIZE PNG | --ico-png ICO PNG"
+                         " | --ico-pixels ICO HEADER")

@@ -47,10 +47,11 @@ fetch_qt_source() {
 }
 
 # The static Qt, with only what Nebokal's windows and their tests use: the modules Core, Gui,
-# Widgets and Test; the windows and offscreen platform plugins, the ico image plugin (the window
-# icon) and the windowsvista style. Debian's own patch series is applied by `apt-get source`; the
-# patches of cmake/qt-patches/ go on top (0002 leaves out the minimal platform plugin). What is
-# left out, and why (docs/windows.md has what each part saves of the build's time):
+# Widgets and Test; the windows and offscreen platform plugins, the ico image plugin (the start-up
+# test reads the icon file with it) and the windowsvista style. Debian's own patch series is
+# applied by `apt-get source`; the patches of cmake/qt-patches/ go on top (0002 leaves out the
+# minimal platform plugin). What is left out, and why (docs/windows.md has what each part saves
+# of the build's time):
 qt_options=(-xplatform win32-g++ -qt-host-path /usr -release -static -static-runtime
     -nomake examples -nomake tests -no-pkg-config
     # Optimised for size: Qt's own -O3 for Core and Gui takes longest to compile, and nothing

@@ -1,9 +1,10 @@
 // What the program installs into the application at start-up, checked headless: Qt's own texts
-// that a user meets come out Serbian, and the desktop file name is the application id. It does
-// not create the program's windows.
+// that a user meets come out Serbian, the desktop file name is the application id, and the window
+// icon is the icon file's image. It does not create the program's windows.
 // SPDX-License-Identifier: MIT
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTextEdit>
@@ -78,7 +79,15 @@ class StartupTest : public QObject {
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("rs.nebokal.Nebokal"));
     }
 
-    void windowIconIsSet() { QVERIFY(!QApplication::windowIcon().isNull()); }
+    void windowIconIsTheIconFilesImage() {
+        // The program carries the icon's image as pixels. Qt's own reader of the icon file, which
+        // the program no longer loads, is the reference for them.
+        const QImage file(QStringLiteral(":/test/nebokal.ico"));
+        QCOMPARE(file.size(), QSize(32, 32));
+        const QImage shown = QApplication::windowIcon().pixmap(file.size()).toImage();
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
+                 file.convertToFormat(QImage::Format_ARGB32));
+    }
 };
 
 QTEST_MAIN(StartupTest)
