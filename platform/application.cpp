@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/application.h"
 
-#include <QFont>
 #include <QIcon>
 
 #include "platform/accessibility.h"
@@ -15,11 +14,6 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setQuitOnLastWindowClosed(false);
     // Before any window exists: Qt keeps the accessible interface it first made for an object.
     InstallAccessibleRoles();
-    // The face font the windows ask for is rarely installed outside Windows; Liberation Sans has
-    // nearly its metrics, where the usual fallback is far wider and clips the labels.
-    QFont::insertSubstitutions(
-        QString::fromLatin1(kFaceFamily),
-        {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")});
 }
 
 Application::~Application() {

@@ -214,6 +214,22 @@ bool FaceIsSubstituted() {
     return substituted;
 }
 
+QString FaceFamily() {
+    // The stand-in is asked for by name: asked for the missing face, Qt would first sort every
+    // installed font for a fallback.
+    static const QString family = [] {
+        if (FaceIsSubstituted()) {
+            for (const char* standIn : kFaceStandIns) {
+                if (QFontDatabase::hasFamily(QString::fromLatin1(standIn))) {
+                    return QString::fromLatin1(standIn);
+                }
+            }
+        }
+        return QString::fromLatin1(kFaceFamily);
+    }();
+    return family;
+}
+
 namespace {
 
 // Relative luminance of an sRGB colour, 0 for black to 1 for white.
@@ -276,7 +292,7 @@ void ApplyTextColor(QWidget* control) {
 
 void SetFont(QWidget* control, int pixelHeight, const QColor& color) {
     QFont font = control->font();
-    font.setFamily(QString::fromLatin1(kFaceFamily));
+    font.setFamily(FaceFamily());
     font.setPixelSize(pixelHeight);
     // The face stands in for itself only where it is installed; its stand-in is drawn a little
     // narrower, to its width.

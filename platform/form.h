@@ -20,6 +20,7 @@
 #include <QMargins>
 #include <QPointer>
 #include <QWidget>
+#include <array>
 #include <optional>
 
 class QPushButton;
@@ -34,6 +35,9 @@ inline constexpr double kLeastTextContrast = 4.5;
 
 // The face font every window asks for.
 inline constexpr const char* kFaceFamily = "MS Sans Serif";
+// The face is rarely installed outside Windows. These have nearly its metrics, where the usual
+// fallback is far wider and clips the labels; the first installed one stands in for it.
+inline constexpr std::array<const char*, 3> kFaceStandIns{"Liberation Sans", "Arimo", "Arial"};
 // Liberation Sans, which stands in for the face where it is missing, is about 4% wider.
 inline constexpr int kSubstituteStretch = 96;
 // Character heights in pixels: the windows' own font, the navy captions and results, and the
@@ -92,6 +96,9 @@ void CentreFrame(QWidget* window, const QScreen* screen);
 
 // Whether the face font is missing and drawn by its stand-in.
 bool FaceIsSubstituted();
+
+// The family the controls ask for: the face, or where it is missing its first installed stand-in.
+QString FaceFamily();
 
 // The contrast ratio of two colours, from 1 (the same) to 21 (black on white).
 double Contrast(const QColor& a, const QColor& b);

@@ -5,6 +5,7 @@
 // window is built.
 // SPDX-License-Identifier: MIT
 #include <QAbstractButton>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,12 +21,13 @@ using namespace nebokal;
 
 namespace {
 
-// Every control asks for the one face; where it is missing, its stand-in draws it.
+// Every control asks for the one face; where it is missing, for its stand-in.
 const QString kFace = u"MS Sans Serif"_qs;
-// The sizes of text-sized labels below were measured on Linux, with this stand-in for the face
-// drawn by FreeType. Elsewhere (the Windows build under Wine) the same text measures a few pixels
+const QString kStandIn = u"Liberation Sans"_qs;
+// The sizes of text-sized labels below were measured on Linux, with the stand-in drawn by
+// FreeType. Elsewhere (the Windows build under Wine) the same text measures a few pixels
 // otherwise, and only their places are compared.
-const QString kMeasuredWith = u"Liberation Sans"_qs;
+const QString kMeasuredWith = kStandIn;
 #if defined(Q_OS_LINUX)
 constexpr bool kMeasuredOnThisSystem = true;
 #else
@@ -188,7 +190,8 @@ class AppearanceTest : public testing::WindowsTestCase {
             (kMeasuredOnThisSystem && QFontInfo(font).family() == kMeasuredWith)) {
             QCOMPARE(control->size(), expected.place.size());
         }
-        QCOMPARE(font.family(), kFace);
+        QCOMPARE(font.family(), QFontDatabase::hasFamily(kFace) ? kFace : kStandIn);
+        QCOMPARE(QFontInfo(font).family(), font.family());
         QCOMPARE(font.pixelSize(), expected.pixels);
         QCOMPARE(font.bold(), expected.style == kBold || expected.style == kBoldItalic);
         QCOMPARE(font.italic(), expected.style == kItalic || expected.style == kBoldItalic);

@@ -139,8 +139,9 @@ class LayoutTest : public testing::WindowsTestCase {
     void faceFontIsSubstitutedCloseToItsMetrics() {
         const QFontInfo info(
             testing::Child<QLabel>(testing::FormNamed(u"temp"_qs), "Label1")->font());
+        // Asked for by name: asking for the missing face would first sort every installed font.
         QCOMPARE(testing::Child<QLabel>(testing::FormNamed(u"temp"_qs), "Label1")->font().family(),
-                 QStringLiteral("MS Sans Serif"));
+                 QStringLiteral("Liberation Sans"));
         QCOMPARE(info.family(), QStringLiteral("Liberation Sans"));
         QCOMPARE(info.pixelSize(), 13);
         QCOMPARE(QFontInfo(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_qs), "eT")->font())
