@@ -12,12 +12,14 @@
 #include "platform/controls.h"
 #include "platform/messagebox.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace nebokal {
 namespace {
 
 // The captions of the two buttons every converter window has.
-const QString kCalculateCaption = u"Izracunaj"_qs;
-const QString kCloseCaption = u"Izlaz"_qs;
+const QString kCalculateCaption = u"Izracunaj"_s;
+const QString kCloseCaption = u"Izlaz"_s;
 
 // The one control of type T in `window` for which `matches` holds; stops the program, naming the
 // window and `what`, where there is none or more than one: the layout does not show its row.
@@ -41,7 +43,7 @@ template <typename T>
 T* Captioned(const QWidget* window, const QString& caption) {
     return OnlyOne<T>(
         window, [&](const T* control) { return control->text() == caption; },
-        u"captioned \""_qs + caption + u'"');
+        u"captioned \""_s + caption + u'"');
 }
 
 // The value a result caption names: its buddy.
@@ -71,7 +73,7 @@ ConverterWindow::ConverterWindow(const ConverterRow& row, QWidget* parent)
         results[i] = ResultNamed(this, row.units[row.results[i]].result);
     }
     auto* entry = OnlyOne<QLineEdit>(
-        this, [](const QLineEdit*) { return true; }, u"entries"_qs);
+        this, [](const QLineEdit*) { return true; }, u"entries"_s);
     converter_.emplace(row.conversion.calculate, entry, units, Captioned<QLabel>(this, row.prompt),
                        results);
     SetupWindow(Border::kSingle, Placement::kDefault);
@@ -85,7 +87,7 @@ ConverterWindow::ConverterWindow(const ConverterRow& row, QWidget* parent)
         const QString& name = row.units[i].explanationName;
         auto* button = OnlyOne<QPushButton>(
             this, [&](const QPushButton* b) { return b->accessibleName() == name; },
-            u"called \""_qs + name + u'"');
+            u"called \""_s + name + u'"');
         platform::Connect(button, &QPushButton::clicked, this,
                           [i](ConverterWindow* window) { window->Explain(i); });
     }

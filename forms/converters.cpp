@@ -7,6 +7,8 @@
 #include "ui_distance.h"
 #include "ui_temperature.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace nebokal {
 namespace {
 
@@ -96,26 +98,26 @@ const QString kParsec = MessageLines({
 const std::array<ConverterRow, kConversions.size()>& Converters() {
     static const auto rows = std::to_array<ConverterRow>({
         {
-            .title = u"Konverzija temperatura"_qs,
-            .launcherButton = u"Temperatura"_qs,
-            .prompt = u"Unesite temperaturu:"_qs,
+            .title = u"Konverzija temperatura"_s,
+            .launcherButton = u"Temperatura"_s,
+            .prompt = u"Unesite temperaturu:"_s,
             .conversion = ConversionNamed("temperature"),
             .units = {{
-                {.item = u"Kelvin"_qs,
-                 .result = u"Kelvin:"_qs,
-                 .explanationName = u"Objasnjenje: Kelvin"_qs,
+                {.item = u"Kelvin"_s,
+                 .result = u"Kelvin:"_s,
+                 .explanationName = u"Objasnjenje: Kelvin"_s,
                  .explanation = kKelvin},
-                {.item = u"Celzijus"_qs,
-                 .result = u"Celzijus:"_qs,
-                 .explanationName = u"Objasnjenje: Celzijus"_qs,
+                {.item = u"Celzijus"_s,
+                 .result = u"Celzijus:"_s,
+                 .explanationName = u"Objasnjenje: Celzijus"_s,
                  .explanation = kCelsius},
-                {.item = u"Farenhajt"_qs,
-                 .result = u"Farenhajt:"_qs,
-                 .explanationName = u"Objasnjenje: Farenhajt"_qs,
+                {.item = u"Farenhajt"_s,
+                 .result = u"Farenhajt:"_s,
+                 .explanationName = u"Objasnjenje: Farenhajt"_s,
                  .explanation = kFahrenheit},
-                {.item = u"Reomir"_qs,
-                 .result = u"Reomir:"_qs,
-                 .explanationName = u"Objasnjenje: Reomir"_qs,
+                {.item = u"Reomir"_s,
+                 .result = u"Reomir:"_s,
+                 .explanationName = u"Objasnjenje: Reomir"_s,
                  .explanation = kReaumur},
             }},
             // Celsius, Kelvin, Reaumur, Fahrenheit
@@ -123,26 +125,26 @@ const std::array<ConverterRow, kConversions.size()>& Converters() {
             .layout = Build<Ui::TfrmTemp>,
         },
         {
-            .title = u"Koverzija rastojanja"_qs,
-            .launcherButton = u"Rastojanje"_qs,
-            .prompt = u"Unesite rastojanje:"_qs,
+            .title = u"Koverzija rastojanja"_s,
+            .launcherButton = u"Rastojanje"_s,
+            .prompt = u"Unesite rastojanje:"_s,
             .conversion = ConversionNamed("distance"),
             .units = {{
-                {.item = u"Kilometara (km)"_qs,
-                 .result = u"km"_qs,
-                 .explanationName = u"Objasnjenje: kilometar"_qs,
+                {.item = u"Kilometara (km)"_s,
+                 .result = u"km"_s,
+                 .explanationName = u"Objasnjenje: kilometar"_s,
                  .explanation = kKilometre},
-                {.item = u"Ast. jedinica (AJ)"_qs,
-                 .result = u"AJ"_qs,
-                 .explanationName = u"Objasnjenje: astronomska jedinica"_qs,
+                {.item = u"Ast. jedinica (AJ)"_s,
+                 .result = u"AJ"_s,
+                 .explanationName = u"Objasnjenje: astronomska jedinica"_s,
                  .explanation = kAstronomicalUnit},
-                {.item = u"Svetlosna god. (sg)"_qs,
-                 .result = u"sg"_qs,
-                 .explanationName = u"Objasnjenje: svetlosna godina"_qs,
+                {.item = u"Svetlosna god. (sg)"_s,
+                 .result = u"sg"_s,
+                 .explanationName = u"Objasnjenje: svetlosna godina"_s,
                  .explanation = kLightYear},
-                {.item = u"Parseka (pc)"_qs,
-                 .result = u"pc"_qs,
-                 .explanationName = u"Objasnjenje: parsek"_qs,
+                {.item = u"Parseka (pc)"_s,
+                 .result = u"pc"_s,
+                 .explanationName = u"Objasnjenje: parsek"_s,
                  .explanation = kParsec},
             }},
             // km, AJ, sg, pc

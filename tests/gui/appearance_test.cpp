@@ -17,13 +17,15 @@
 #include "forms/startup.h"
 #include "gui/fixture.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace nebokal;
 
 namespace {
 
 // Every control asks for the one face; where it is missing, for its stand-in.
-const QString kFace = u"MS Sans Serif"_qs;
-const QString kStandIn = u"Liberation Sans"_qs;
+const QString kFace = u"MS Sans Serif"_s;
+const QString kStandIn = u"Liberation Sans"_s;
 // The sizes of text-sized labels below were measured on Linux, with the stand-in drawn by
 // FreeType. Elsewhere (the Windows build under Wine) the same text measures a few pixels
 // otherwise, and only their places are compared.
@@ -52,68 +54,68 @@ struct Control {
 
 // clang-format off
 const Control kControls[] = {
-    {"main", "lbl1", u"Nebokal"_qs, {16, 8, 57, 18}, kFitsText, 16, kPlain},
-    {"main", "Label1", u"Ver. 1.0"_qs, {40, 32, 43, 15}, kFitsText, 13, kPlain},
-    {"main", "Button1", u"Temperatura"_qs, {24, 56, 75, 25}, kFixed, 11, kPlain},
-    {"main", "Button2", u"Rastojanje"_qs, {24, 88, 75, 25}, kFixed, 11, kPlain},
-    {"main", "Button3", u"Kraj!"_qs, {24, 120, 75, 25}, kFixed, 11, kPlain},
-    {"main", "btnAbout", u"About"_qs, {128, 8, 75, 25}, kFixed, 11, kPlain},
-    {"main", "Label3", u"Za ucenike i astronome amatere"_qs, {32, 160, 152, 13}, kFitsText, 11, kPlain},
-    {"temp", "Panel1", u""_qs, {8, 8, 313, 225}, kFixed, 11, kPlain},
-    {"temp", "Label1", u"Unesite temperaturu:"_qs, {24, 120, 117, 15}, kFitsText, 13, kPlain},
-    {"temp", "rgSkala", u"Koja skala:"_qs, {152, 104, 161, 113}, kFixed, 13, kPlain},
-    {"temp", "rgSkalaItem0", u"Kelvin"_qs, {160, 121, 104, 23}, kFixed, 13, kPlain},
-    {"temp", "rgSkalaItem1", u"Celzijus"_qs, {160, 144, 104, 23}, kFixed, 13, kPlain},
-    {"temp", "rgSkalaItem2", u"Farenhajt"_qs, {160, 167, 104, 23}, kFixed, 13, kPlain},
-    {"temp", "rgSkalaItem3", u"Reomir"_qs, {160, 190, 104, 23}, kFixed, 13, kPlain},
-    {"temp", "eT", u"0"_qs, {24, 152, 121, 21}, kFixed, 11, kPlain},
-    {"temp", "GroupBox1", u"Uneta temperatura u drugim skalama iznosi:"_qs, {16, 16, 297, 81}, kFixed, 13, kPlain},
-    {"temp", "Label2", u"Kelvin:"_qs, {24, 48, 38, 15}, kFitsText, 13, kPlain},
-    {"temp", "Label6", u"Celzijus:"_qs, {24, 72, 48, 15}, kFitsText, 13, kPlain},
-    {"temp", "Label4", u"Farenhajt:"_qs, {168, 48, 57, 15}, kFitsText, 13, kPlain},
-    {"temp", "Label5", u"Reomir:"_qs, {168, 72, 44, 15}, kFitsText, 13, kPlain},
-    {"temp", "lblTk", u"0"_qs, {88, 48, 7, 15}, kFitsText, 13, kPlain},
-    {"temp", "lblTc", u"0"_qs, {88, 72, 7, 15}, kFitsText, 13, kPlain},
-    {"temp", "lblTf", u"0"_qs, {240, 48, 7, 15}, kFitsText, 13, kPlain},
-    {"temp", "lblTr", u"0"_qs, {240, 72, 7, 15}, kFitsText, 13, kPlain},
-    {"temp", "btnKq", u"?"_qs, {264, 120, 33, 17}, kFixed, 11, kPlain},
-    {"temp", "btnCq", u"?"_qs, {264, 144, 33, 17}, kFixed, 11, kPlain},
-    {"temp", "btnFq", u"?"_qs, {264, 168, 33, 17}, kFixed, 11, kPlain},
-    {"temp", "btnRq", u"?"_qs, {264, 192, 35, 17}, kFixed, 11, kPlain},
-    {"temp", "btnIzlaz", u"Izlaz"_qs, {192, 240, 75, 25}, kFixed, 11, kPlain},
-    {"temp", "Button1", u"Izracunaj"_qs, {64, 240, 75, 25}, kFixed, 11, kPlain},
-    {"put", "Panel1", u""_qs, {8, 8, 361, 225}, kFixed, 11, kPlain},
-    {"put", "Label2", u"Unesite rastojanje:"_qs, {24, 120, 104, 15}, kFitsText, 13, kPlain},
-    {"put", "GroupBox1", u"Uneto rastojanje u drugim jedinicama iznosi:"_qs, {16, 16, 345, 81}, kFixed, 13, kPlain},
-    {"put", "Label1", u"km"_qs, {112, 40, 17, 15}, kFitsText, 13, kPlain},
-    {"put", "lblKm", u"0"_qs, {32, 40, 7, 15}, kFitsText, 13, kPlain},
-    {"put", "lblAU", u"0"_qs, {32, 72, 7, 15}, kFitsText, 13, kPlain},
-    {"put", "Label4", u"AJ"_qs, {112, 72, 15, 15}, kFitsText, 13, kPlain},
-    {"put", "lblPc", u"0"_qs, {232, 72, 7, 15}, kFitsText, 13, kPlain},
-    {"put", "Label6", u"pc"_qs, {312, 72, 14, 15}, kFitsText, 13, kPlain},
-    {"put", "lblLy", u"0"_qs, {232, 40, 7, 15}, kFitsText, 13, kPlain},
-    {"put", "Label5", u"sg"_qs, {312, 40, 14, 15}, kFitsText, 13, kPlain},
-    {"put", "ePut", u"0"_qs, {24, 152, 121, 21}, kFixed, 11, kPlain},
-    {"put", "rgJed", u"Koja jedinica:"_qs, {160, 104, 201, 113}, kFixed, 13, kPlain},
-    {"put", "rgJedItem0", u"Kilometara (km)"_qs, {168, 121, 150, 23}, kFixed, 13, kPlain},
-    {"put", "rgJedItem1", u"Ast. jedinica (AJ)"_qs, {168, 144, 150, 23}, kFixed, 13, kPlain},
-    {"put", "rgJedItem2", u"Svetlosna god. (sg)"_qs, {168, 167, 150, 23}, kFixed, 13, kPlain},
-    {"put", "rgJedItem3", u"Parseka (pc)"_qs, {168, 190, 150, 23}, kFixed, 13, kPlain},
-    {"put", "Button1", u"Izracunaj"_qs, {72, 240, 75, 25}, kFixed, 11, kPlain},
-    {"put", "Button2", u"Izlaz"_qs, {224, 240, 75, 25}, kFixed, 11, kPlain},
-    {"put", "btnKmq", u"?"_qs, {320, 120, 33, 17}, kFixed, 11, kPlain},
-    {"put", "btnAUq", u"?"_qs, {320, 144, 33, 17}, kFixed, 11, kPlain},
-    {"put", "btnLYq", u"?"_qs, {320, 168, 33, 17}, kFixed, 11, kPlain},
-    {"put", "btnPcq", u"?"_qs, {320, 192, 33, 17}, kFixed, 11, kPlain},
-    {"about", "Panel1", u""_qs, {8, 8, 321, 193}, kFixed, 11, kPlain},
-    {"about", "ProductName", u"Nebokal "_qs, {112, 24, 64, 18}, kFitsText, 16, kBoldItalic},
-    {"about", "Version", u"Version: 1.00"_qs, {136, 50, 73, 15}, kFitsText, 13, kPlain},
-    {"about", "Copyright", u"Slobodno za licnu i skolsku upotrebu"_qs, {96, 180, 171, 13}, kFitsText, 11, kPlain},
-    {"about", "Comments", u"Konverzija temperatura i astronomskih rastojanja za ucenike i astronome amatere."_qs, {72, 72, 215, 39}, kFixed, 11, kPlain},
-    {"about", "Label1", u"Svi brojevi se racunaju u prosirenoj preciznosti od 80 bita."_qs, {16, 120, 270, 13}, kFitsText, 11, kPlain},
-    {"about", "Label2", u"Faktori za rastojanja su zaokruzene, priblizne vrednosti."_qs, {16, 136, 260, 13}, kFitsText, 11, kPlain},
-    {"about", "Label3", u"Za tacne proracune proverite rezultate i u drugim izvorima."_qs, {16, 152, 273, 13}, kFitsText, 11, kPlain},
-    {"about", "OKButton", u"OK"_qs, {135, 212, 75, 25}, kFixed, 11, kPlain},
+    {"main", "lbl1", u"Nebokal"_s, {16, 8, 57, 18}, kFitsText, 16, kPlain},
+    {"main", "Label1", u"Ver. 1.0"_s, {40, 32, 43, 15}, kFitsText, 13, kPlain},
+    {"main", "Button1", u"Temperatura"_s, {24, 56, 75, 25}, kFixed, 11, kPlain},
+    {"main", "Button2", u"Rastojanje"_s, {24, 88, 75, 25}, kFixed, 11, kPlain},
+    {"main", "Button3", u"Kraj!"_s, {24, 120, 75, 25}, kFixed, 11, kPlain},
+    {"main", "btnAbout", u"About"_s, {128, 8, 75, 25}, kFixed, 11, kPlain},
+    {"main", "Label3", u"Za ucenike i astronome amatere"_s, {32, 160, 152, 13}, kFitsText, 11, kPlain},
+    {"temp", "Panel1", u""_s, {8, 8, 313, 225}, kFixed, 11, kPlain},
+    {"temp", "Label1", u"Unesite temperaturu:"_s, {24, 120, 117, 15}, kFitsText, 13, kPlain},
+    {"temp", "rgSkala", u"Koja skala:"_s, {152, 104, 161, 113}, kFixed, 13, kPlain},
+    {"temp", "rgSkalaItem0", u"Kelvin"_s, {160, 121, 104, 23}, kFixed, 13, kPlain},
+    {"temp", "rgSkalaItem1", u"Celzijus"_s, {160, 144, 104, 23}, kFixed, 13, kPlain},
+    {"temp", "rgSkalaItem2", u"Farenhajt"_s, {160, 167, 104, 23}, kFixed, 13, kPlain},
+    {"temp", "rgSkalaItem3", u"Reomir"_s, {160, 190, 104, 23}, kFixed, 13, kPlain},
+    {"temp", "eT", u"0"_s, {24, 152, 121, 21}, kFixed, 11, kPlain},
+    {"temp", "GroupBox1", u"Uneta temperatura u drugim skalama iznosi:"_s, {16, 16, 297, 81}, kFixed, 13, kPlain},
+    {"temp", "Label2", u"Kelvin:"_s, {24, 48, 38, 15}, kFitsText, 13, kPlain},
+    {"temp", "Label6", u"Celzijus:"_s, {24, 72, 48, 15}, kFitsText, 13, kPlain},
+    {"temp", "Label4", u"Farenhajt:"_s, {168, 48, 57, 15}, kFitsText, 13, kPlain},
+    {"temp", "Label5", u"Reomir:"_s, {168, 72, 44, 15}, kFitsText, 13, kPlain},
+    {"temp", "lblTk", u"0"_s, {88, 48, 7, 15}, kFitsText, 13, kPlain},
+    {"temp", "lblTc", u"0"_s, {88, 72, 7, 15}, kFitsText, 13, kPlain},
+    {"temp", "lblTf", u"0"_s, {240, 48, 7, 15}, kFitsText, 13, kPlain},
+    {"temp", "lblTr", u"0"_s, {240, 72, 7, 15}, kFitsText, 13, kPlain},
+    {"temp", "btnKq", u"?"_s, {264, 120, 33, 17}, kFixed, 11, kPlain},
+    {"temp", "btnCq", u"?"_s, {264, 144, 33, 17}, kFixed, 11, kPlain},
+    {"temp", "btnFq", u"?"_s, {264, 168, 33, 17}, kFixed, 11, kPlain},
+    {"temp", "btnRq", u"?"_s, {264, 192, 35, 17}, kFixed, 11, kPlain},
+    {"temp", "btnIzlaz", u"Izlaz"_s, {192, 240, 75, 25}, kFixed, 11, kPlain},
+    {"temp", "Button1", u"Izracunaj"_s, {64, 240, 75, 25}, kFixed, 11, kPlain},
+    {"put", "Panel1", u""_s, {8, 8, 361, 225}, kFixed, 11, kPlain},
+    {"put", "Label2", u"Unesite rastojanje:"_s, {24, 120, 104, 15}, kFitsText, 13, kPlain},
+    {"put", "GroupBox1", u"Uneto rastojanje u drugim jedinicama iznosi:"_s, {16, 16, 345, 81}, kFixed, 13, kPlain},
+    {"put", "Label1", u"km"_s, {112, 40, 17, 15}, kFitsText, 13, kPlain},
+    {"put", "lblKm", u"0"_s, {32, 40, 7, 15}, kFitsText, 13, kPlain},
+    {"put", "lblAU", u"0"_s, {32, 72, 7, 15}, kFitsText, 13, kPlain},
+    {"put", "Label4", u"AJ"_s, {112, 72, 15, 15}, kFitsText, 13, kPlain},
+    {"put", "lblPc", u"0"_s, {232, 72, 7, 15}, kFitsText, 13, kPlain},
+    {"put", "Label6", u"pc"_s, {312, 72, 14, 15}, kFitsText, 13, kPlain},
+    {"put", "lblLy", u"0"_s, {232, 40, 7, 15}, kFitsText, 13, kPlain},
+    {"put", "Label5", u"sg"_s, {312, 40, 14, 15}, kFitsText, 13, kPlain},
+    {"put", "ePut", u"0"_s, {24, 152, 121, 21}, kFixed, 11, kPlain},
+    {"put", "rgJed", u"Koja jedinica:"_s, {160, 104, 201, 113}, kFixed, 13, kPlain},
+    {"put", "rgJedItem0", u"Kilometara (km)"_s, {168, 121, 150, 23}, kFixed, 13, kPlain},
+    {"put", "rgJedItem1", u"Ast. jedinica (AJ)"_s, {168, 144, 150, 23}, kFixed, 13, kPlain},
+    {"put", "rgJedItem2", u"Svetlosna god. (sg)"_s, {168, 167, 150, 23}, kFixed, 13, kPlain},
+    {"put", "rgJedItem3", u"Parseka (pc)"_s, {168, 190, 150, 23}, kFixed, 13, kPlain},
+    {"put", "Button1", u"Izracunaj"_s, {72, 240, 75, 25}, kFixed, 11, kPlain},
+    {"put", "Button2", u"Izlaz"_s, {224, 240, 75, 25}, kFixed, 11, kPlain},
+    {"put", "btnKmq", u"?"_s, {320, 120, 33, 17}, kFixed, 11, kPlain},
+    {"put", "btnAUq", u"?"_s, {320, 144, 33, 17}, kFixed, 11, kPlain},
+    {"put", "btnLYq", u"?"_s, {320, 168, 33, 17}, kFixed, 11, kPlain},
+    {"put", "btnPcq", u"?"_s, {320, 192, 33, 17}, kFixed, 11, kPlain},
+    {"about", "Panel1", u""_s, {8, 8, 321, 193}, kFixed, 11, kPlain},
+    {"about", "ProductName", u"Nebokal "_s, {112, 24, 64, 18}, kFitsText, 16, kBoldItalic},
+    {"about", "Version", u"Version: 1.00"_s, {136, 50, 73, 15}, kFitsText, 13, kPlain},
+    {"about", "Copyright", u"Slobodno za licnu i skolsku upotrebu"_s, {96, 180, 171, 13}, kFitsText, 11, kPlain},
+    {"about", "Comments", u"Konverzija temperatura i astronomskih rastojanja za ucenike i astronome amatere."_s, {72, 72, 215, 39}, kFixed, 11, kPlain},
+    {"about", "Label1", u"Svi brojevi se racunaju u prosirenoj preciznosti od 80 bita."_s, {16, 120, 270, 13}, kFitsText, 11, kPlain},
+    {"about", "Label2", u"Faktori za rastojanja su zaokruzene, priblizne vrednosti."_s, {16, 136, 260, 13}, kFitsText, 11, kPlain},
+    {"about", "Label3", u"Za tacne proracune proverite rezultate i u drugim izvorima."_s, {16, 152, 273, 13}, kFitsText, 11, kPlain},
+    {"about", "OKButton", u"OK"_s, {135, 212, 75, 25}, kFixed, 11, kPlain},
 };
 // clang-format on
 
@@ -127,10 +129,10 @@ struct Window {
 
 // clang-format off
 const Window kWindows[] = {
-    {"main",  u"Nebokal"_qs,                QSize(212, 182), true,  true},
-    {"temp",  u"Konverzija temperatura"_qs, QSize(327, 275), true,  true},
-    {"put",   u"Koverzija rastojanja"_qs,   QSize(375, 275), true,  true},
-    {"about", u"About"_qs,                  QSize(338, 246), false, false},
+    {"main",  u"Nebokal"_s,                QSize(212, 182), true,  true},
+    {"temp",  u"Konverzija temperatura"_s, QSize(327, 275), true,  true},
+    {"put",   u"Koverzija rastojanja"_s,   QSize(375, 275), true,  true},
+    {"about", u"About"_s,                  QSize(338, 246), false, false},
 };
 // clang-format on
 
@@ -248,8 +250,8 @@ class AppearanceTest : public testing::WindowsTestCase {
             nebokal::Launcher()->Close();  // as the user ends the program
         });
         QCOMPARE(RunProgram(*platform::Application::Instance()), 0);
-        QCOMPARE(shown, QStringList{u"Nebokal"_qs});
-        QCOMPARE(built, QStringList{u"Nebokal"_qs});
+        QCOMPARE(shown, QStringList{u"Nebokal"_s});
+        QCOMPARE(built, QStringList{u"Nebokal"_s});
     }
 };
 

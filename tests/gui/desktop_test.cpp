@@ -15,6 +15,8 @@
 #include "platform/controls.h"
 #include "platform/messagebox.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace nebokal;
 using nebokal::testing::BoxAnswerer;
 using nebokal::testing::FormNamed;
@@ -46,21 +48,21 @@ constexpr double kLevelAA = 4.5;
 // The texts drawn in navy where the background allows it.
 QList<QWidget*> NavyTexts() {
     QList<QWidget*> texts = {
-        testing::Child<QLabel>(testing::FormNamed(u"main"_qs), "lbl1"),
-        testing::Child<QLabel>(testing::FormNamed(u"main"_qs), "Label1"),
-        testing::Child<QLabel>(testing::FormNamed(u"temp"_qs), "Label1"),
-        testing::Child<QGroupBox>(testing::FormNamed(u"temp"_qs), "rgSkala"),
-        testing::Child<QGroupBox>(testing::FormNamed(u"temp"_qs), "GroupBox1"),
-        testing::Child<platform::ValueLabel>(testing::FormNamed(u"temp"_qs), "lblTc"),
-        testing::Child<QRadioButton>(testing::FormNamed(u"temp"_qs), "rgSkalaItem2"),
-        testing::Child<QLabel>(testing::FormNamed(u"put"_qs), "Label2"),
-        testing::Child<QGroupBox>(testing::FormNamed(u"put"_qs), "GroupBox1"),
-        testing::Child<QGroupBox>(testing::FormNamed(u"put"_qs), "rgJed"),
-        testing::Child<platform::ValueLabel>(testing::FormNamed(u"put"_qs), "lblKm"),
-        testing::Child<QRadioButton>(testing::FormNamed(u"put"_qs), "rgJedItem0"),
-        testing::Child<QLabel>(testing::FormNamed(u"about"_qs), "ProductName"),
-        testing::Child<QLabel>(testing::FormNamed(u"about"_qs), "Version"),
-        testing::Child<QLabel>(testing::FormNamed(u"about"_qs), "Comments")};
+        testing::Child<QLabel>(testing::FormNamed(u"main"_s), "lbl1"),
+        testing::Child<QLabel>(testing::FormNamed(u"main"_s), "Label1"),
+        testing::Child<QLabel>(testing::FormNamed(u"temp"_s), "Label1"),
+        testing::Child<QGroupBox>(testing::FormNamed(u"temp"_s), "rgSkala"),
+        testing::Child<QGroupBox>(testing::FormNamed(u"temp"_s), "GroupBox1"),
+        testing::Child<platform::ValueLabel>(testing::FormNamed(u"temp"_s), "lblTc"),
+        testing::Child<QRadioButton>(testing::FormNamed(u"temp"_s), "rgSkalaItem2"),
+        testing::Child<QLabel>(testing::FormNamed(u"put"_s), "Label2"),
+        testing::Child<QGroupBox>(testing::FormNamed(u"put"_s), "GroupBox1"),
+        testing::Child<QGroupBox>(testing::FormNamed(u"put"_s), "rgJed"),
+        testing::Child<platform::ValueLabel>(testing::FormNamed(u"put"_s), "lblKm"),
+        testing::Child<QRadioButton>(testing::FormNamed(u"put"_s), "rgJedItem0"),
+        testing::Child<QLabel>(testing::FormNamed(u"about"_s), "ProductName"),
+        testing::Child<QLabel>(testing::FormNamed(u"about"_s), "Version"),
+        testing::Child<QLabel>(testing::FormNamed(u"about"_s), "Comments")};
     return texts;
 }
 
@@ -72,8 +74,8 @@ void CheckNavyTextsReadable() {
             platform::Contrast(text->palette().color(QPalette::WindowText),
                                text->window()->palette().color(QPalette::Window));
         QVERIFY2(contrast >= kLevelAA,
-                 qPrintable(text->window()->windowTitle() + u": "_qs + text->objectName() +
-                            u": "_qs + QString::number(contrast)));
+                 qPrintable(text->window()->windowTitle() + u": "_s + text->objectName() + u": "_s +
+                            QString::number(contrast)));
     }
 }
 
@@ -81,7 +83,7 @@ void CheckNavyTextsReadable() {
 void CheckNavyTextsNavy() {
     for (QWidget* text : NavyTexts()) {
         QVERIFY2(text->palette().color(QPalette::WindowText) == platform::kNavy,
-                 qPrintable(text->window()->windowTitle() + u": "_qs + text->objectName()));
+                 qPrintable(text->window()->windowTitle() + u": "_s + text->objectName()));
     }
 }
 
@@ -95,7 +97,7 @@ class DesktopTest : public testing::LauncherTestCase {
         QTest::addColumn<QString>("text");
         const QString words = QStringLiteral("Metar je osnovna jedinica za duzinu. ").repeated(60);
         const QString lines = QStringList(300, QStringLiteral("red")).join(QChar(13));
-        QTest::newRow("one line longer than the screen") << u"Naslov\r\r"_qs + words;
+        QTest::newRow("one line longer than the screen") << u"Naslov\r\r"_s + words;
         QTest::newRow("more lines than the screen holds") << lines;
         QTest::newRow("both") << (words + QChar(13)).repeated(40);
     }
@@ -124,7 +126,7 @@ class DesktopTest : public testing::LauncherTestCase {
 
     void explanationsFitAsWritten() {
         // The program's own texts fit an ordinary screen without wrapping.
-        QVERIFY(testing::ShowAndWait(testing::FormNamed(u"temp"_qs)));
+        QVERIFY(testing::ShowAndWait(testing::FormNamed(u"temp"_s)));
         BoxAnswerer answerer([] {
             return QStringList{
                 QApplication::activeModalWidget()->findChild<QLabel*>("text")->wordWrap()
@@ -132,7 +134,7 @@ class DesktopTest : public testing::LauncherTestCase {
                     : "as written"};
         });
         const auto boxes = answerer.Run([] {
-            QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"temp"_qs), "btnCq"),
+            QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"temp"_s), "btnCq"),
                               Qt::LeftButton);
         });
         QCOMPARE(boxes.size(), 1);
@@ -173,7 +175,7 @@ class DesktopTest : public testing::LauncherTestCase {
 
         QVERIFY(testing::CloseBy(form, closeButton));
         QVERIFY(!form->isVisible());
-        QVERIFY(testing::FormNamed(u"main"_qs)->isVisible());
+        QVERIFY(testing::FormNamed(u"main"_s)->isVisible());
         QVERIFY(testing::ShowAndWait(form, testing::Wait::kExposed));
         QCOMPARE(form->winId(), native);
         QCOMPARE(form->frameGeometry(), frame);
@@ -283,13 +285,13 @@ class DesktopTest : public testing::LauncherTestCase {
     void navyStaysOnTheDefaultPalette() { CheckNavyTextsNavy(); }
 
     void resultCopiesWhole() {
-        QVERIFY(testing::ShowAndWait(testing::FormNamed(u"temp"_qs)));
-        testing::Child<QLineEdit>(testing::FormNamed(u"temp"_qs), "eT")
+        QVERIFY(testing::ShowAndWait(testing::FormNamed(u"temp"_s)));
+        testing::Child<QLineEdit>(testing::FormNamed(u"temp"_s), "eT")
             ->setText(QStringLiteral("100"));
-        testing::Choose(testing::FormNamed(u"temp"_qs), u"Farenhajt"_qs);
-        QTest::keyClick(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_qs), "eT"),
+        testing::Choose(testing::FormNamed(u"temp"_s), u"Farenhajt"_s);
+        QTest::keyClick(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_s), "eT"),
                         Qt::Key_Return);
-        QLabel* result = testing::LabelBeside(testing::FormNamed(u"temp"_qs), u"Farenhajt:"_qs,
+        QLabel* result = testing::LabelBeside(testing::FormNamed(u"temp"_s), u"Farenhajt:"_s,
                                               testing::Side::kRight);
         QVERIFY(result != nullptr);
         QCOMPARE(result->text(), QStringLiteral("100.00"));
@@ -324,14 +326,14 @@ class DesktopTest : public testing::LauncherTestCase {
 
     void aboutFrameIsCentredFromTheFirstShow() {
         for (int show = 0; show < 2; ++show) {
-            QVERIFY(testing::ShowAndWait(testing::FormNamed(u"about"_qs), testing::Wait::kExposed));
+            QVERIFY(testing::ShowAndWait(testing::FormNamed(u"about"_s), testing::Wait::kExposed));
             const QPoint off =
-                testing::FormNamed(u"about"_qs)->frameGeometry().center() - Available().center();
+                testing::FormNamed(u"about"_s)->frameGeometry().center() - Available().center();
             QVERIFY2(
                 off.manhattanLength() <= kCentreTolerance,
                 qPrintable(
                     QStringLiteral("show %1 off by %2,%3").arg(show).arg(off.x()).arg(off.y())));
-            testing::FormNamed(u"about"_qs)->Close();
+            testing::FormNamed(u"about"_s)->Close();
         }
     }
 };

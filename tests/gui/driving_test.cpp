@@ -10,6 +10,8 @@
 #include "gui/boxes.h"
 #include "gui/fixture.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace nebokal;
 using nebokal::testing::BoxAnswerer;
 using nebokal::testing::Choose;
@@ -37,13 +39,13 @@ struct Converter {
 };
 
 Converter Temperature() {
-    return {testing::Child<QLineEdit>(testing::FormNamed(u"temp"_qs), "eT"),
-            testing::FormNamed(u"temp"_qs), TemperatureResults};
+    return {testing::Child<QLineEdit>(testing::FormNamed(u"temp"_s), "eT"),
+            testing::FormNamed(u"temp"_s), TemperatureResults};
 }
 
 Converter Distance() {
-    return {testing::Child<QLineEdit>(testing::FormNamed(u"put"_qs), "ePut"),
-            testing::FormNamed(u"put"_qs), DistanceResults};
+    return {testing::Child<QLineEdit>(testing::FormNamed(u"put"_s), "ePut"),
+            testing::FormNamed(u"put"_s), DistanceResults};
 }
 
 // Types `text` into the converter's entry, picks the unit whose item reads `unit` (when one is
@@ -63,8 +65,8 @@ void Calculate(const Converter& converter, const QString& text, const QString& u
 // fails if they are).
 Converter OpenAndCalculate(bool distance, const QString& first) {
     QTest::mouseClick(distance
-                          ? testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button2")
-                          : testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button1"),
+                          ? testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button2")
+                          : testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button1"),
                       Qt::LeftButton);
     const Converter converter = distance ? Distance() : Temperature();
     Calculate(converter, first);
@@ -81,62 +83,62 @@ class DrivingTest : public testing::LauncherTestCase {
 
   private slots:
     void startUp() {
-        QCOMPARE(platform::Application::Instance()->MainForm(), testing::FormNamed(u"main"_qs));
+        QCOMPARE(platform::Application::Instance()->MainForm(), testing::FormNamed(u"main"_s));
         QCOMPARE(QApplication::applicationName(), QStringLiteral("Nebokal"));
         QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("Nebokal"));
         QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.0.0.0"));
-        QVERIFY(testing::FormNamed(u"main"_qs)->isVisible());
-        QVERIFY(!testing::FormNamed(u"temp"_qs)->isVisible() &&
-                !testing::FormNamed(u"put"_qs)->isVisible() &&
-                !testing::FormNamed(u"about"_qs)->isVisible());
-        QCOMPARE(testing::FormNamed(u"main"_qs)->windowTitle(), QStringLiteral("Nebokal"));
-        QCOMPARE(testing::FormNamed(u"temp"_qs)->windowTitle(),
+        QVERIFY(testing::FormNamed(u"main"_s)->isVisible());
+        QVERIFY(!testing::FormNamed(u"temp"_s)->isVisible() &&
+                !testing::FormNamed(u"put"_s)->isVisible() &&
+                !testing::FormNamed(u"about"_s)->isVisible());
+        QCOMPARE(testing::FormNamed(u"main"_s)->windowTitle(), QStringLiteral("Nebokal"));
+        QCOMPARE(testing::FormNamed(u"temp"_s)->windowTitle(),
                  QStringLiteral("Konverzija temperatura"));
-        QCOMPARE(testing::FormNamed(u"put"_qs)->windowTitle(),
+        QCOMPARE(testing::FormNamed(u"put"_s)->windowTitle(),
                  QStringLiteral("Koverzija rastojanja"));
-        QCOMPARE(testing::FormNamed(u"about"_qs)->windowTitle(), QStringLiteral("About"));
-        QCOMPARE(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_qs), "eT")->text(),
+        QCOMPARE(testing::FormNamed(u"about"_s)->windowTitle(), QStringLiteral("About"));
+        QCOMPARE(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_s), "eT")->text(),
                  QStringLiteral("0"));
-        QVERIFY(ItemCaptioned(testing::FormNamed(u"temp"_qs), u"Kelvin"_qs)->isChecked());
+        QVERIFY(ItemCaptioned(testing::FormNamed(u"temp"_s), u"Kelvin"_s)->isChecked());
         QCOMPARE(TemperatureResults(), QStringList(4, QStringLiteral("0")));
-        QCOMPARE(testing::Child<QLineEdit>(testing::FormNamed(u"put"_qs), "ePut")->text(),
+        QCOMPARE(testing::Child<QLineEdit>(testing::FormNamed(u"put"_s), "ePut")->text(),
                  QStringLiteral("0"));
-        QVERIFY(ItemCaptioned(testing::FormNamed(u"put"_qs), u"Kilometara (km)"_qs)->isChecked());
+        QVERIFY(ItemCaptioned(testing::FormNamed(u"put"_s), u"Kilometara (km)"_s)->isChecked());
         QCOMPARE(DistanceResults(), QStringList(4, QStringLiteral("0")));
     }
 
     void firstCalculations() {
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button1"),
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button1"),
                           Qt::LeftButton);
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"temp"_qs), "Button1"),
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"temp"_s), "Button1"),
                           Qt::LeftButton);
         QCOMPARE(TemperatureResults(), (QStringList{"-273.00", "0.00", "-218.40", "-459.40"}));
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button2"),
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button2"),
                           Qt::LeftButton);
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"put"_qs), "Button1"),
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"put"_s), "Button1"),
                           Qt::LeftButton);
         QCOMPARE(DistanceResults(), QStringList(4, QStringLiteral("0.00000E+00")));
     }
 
     void enterCalculates() {
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button1"),
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button1"),
                           Qt::LeftButton);
-        Calculate(Temperature(), QStringLiteral("100"), u"Farenhajt"_qs);
+        Calculate(Temperature(), QStringLiteral("100"), u"Farenhajt"_s);
         QCOMPARE(TemperatureResults(), (QStringList{"37.78", "310.78", "30.22", "100.00"}));
 
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button2"),
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button2"),
                           Qt::LeftButton);
         // The keypad's Enter too.
-        Calculate(Distance(), QStringLiteral("1"), u"Parseka (pc)"_qs, Qt::Key_Enter);
+        Calculate(Distance(), QStringLiteral("1"), u"Parseka (pc)"_s, Qt::Key_Enter);
         QCOMPARE(DistanceResults(),
                  (QStringList{"3.08000E+13", "2.06265E+05", "3.26000E+00", "1.00000E+00"}));
     }
 
     void resultLabelsSpeakTheirValue() {
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button2"),
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button2"),
                           Qt::LeftButton);
-        Calculate(Distance(), QStringLiteral("4.2"), u"Svetlosna god. (sg)"_qs);
-        const QLabel* km = LabelBeside(testing::FormNamed(u"put"_qs), u"km"_qs, Side::kLeft);
+        Calculate(Distance(), QStringLiteral("4.2"), u"Svetlosna god. (sg)"_s);
+        const QLabel* km = LabelBeside(testing::FormNamed(u"put"_s), u"km"_s, Side::kLeft);
         QVERIFY(km != nullptr);
         QCOMPARE(km->accessibleName(), QStringLiteral("3.97320E+13"));
         QCOMPARE(km->accessibleDescription(), QStringLiteral("Kilometara (km)"));
@@ -144,37 +146,37 @@ class DrivingTest : public testing::LauncherTestCase {
     }
 
     void changingTheUnitDoesNotRecalculate() {
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button1"),
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button1"),
                           Qt::LeftButton);
-        TypeEntry(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_qs), "eT"),
+        TypeEntry(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_s), "eT"),
                   QStringLiteral("100"));
-        Choose(testing::FormNamed(u"temp"_qs), u"Celzijus"_qs);
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"temp"_qs), "Button1"),
+        Choose(testing::FormNamed(u"temp"_s), u"Celzijus"_s);
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"temp"_s), "Button1"),
                           Qt::LeftButton);
         const QStringList before = TemperatureResults();
-        Choose(testing::FormNamed(u"temp"_qs), u"Farenhajt"_qs);
-        Choose(testing::FormNamed(u"temp"_qs), u"Reomir"_qs);
+        Choose(testing::FormNamed(u"temp"_s), u"Farenhajt"_s);
+        Choose(testing::FormNamed(u"temp"_s), u"Reomir"_s);
         QCOMPARE(TemperatureResults(), before);
 
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button2"),
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button2"),
                           Qt::LeftButton);
         Calculate(Distance(), QStringLiteral("1"));
         const QStringList distance = DistanceResults();
-        Choose(testing::FormNamed(u"put"_qs), u"Parseka (pc)"_qs);
+        Choose(testing::FormNamed(u"put"_s), u"Parseka (pc)"_s);
         QCOMPARE(DistanceResults(), distance);
     }
 
     void keysOtherThanEnterNeverCalculateAndAreNotSwallowed() {
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button1"),
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button1"),
                           Qt::LeftButton);
-        QSignalSpy enter(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_qs), "eT"),
+        QSignalSpy enter(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_s), "eT"),
                          &QLineEdit::returnPressed);
-        TypeEntry(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_qs), "eT"),
+        TypeEntry(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_s), "eT"),
                   QStringLiteral("12a, "));
-        QTest::keyClick(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_qs), "eT"),
+        QTest::keyClick(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_s), "eT"),
                         Qt::Key_Tab);
         QCOMPARE(TemperatureResults(), QStringList(4, QStringLiteral("0")));
-        QCOMPARE(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_qs), "eT")->text(),
+        QCOMPARE(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_s), "eT")->text(),
                  QStringLiteral("12a, "));  // every character reached the field
         QCOMPARE(enter.count(), 0);
     }
@@ -233,17 +235,17 @@ class DrivingTest : public testing::LauncherTestCase {
         QCOMPARE(boxes[0].text, QStringLiteral("Floating point overflow."));
         QCOMPARE(boxes[0].icon, platform::MessageBox::Icon::kStop);
         QCOMPARE(converter.results(), previous);
-        QVERIFY(testing::FormNamed(u"main"_qs)->isVisible() && converter.window->isVisible());
+        QVERIFY(testing::FormNamed(u"main"_s)->isVisible() && converter.window->isVisible());
     }
 
     void commaLocale() {
         QLocale::setDefault(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia));
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button1"),
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button1"),
                           Qt::LeftButton);
-        Calculate(Temperature(), QStringLiteral("100"), u"Farenhajt"_qs);
+        Calculate(Temperature(), QStringLiteral("100"), u"Farenhajt"_s);
         QCOMPARE(TemperatureResults().front(), QStringLiteral("37,78"));
 
-        Calculate(Temperature(), QStringLiteral("1,5"), u"Celzijus"_qs);
+        Calculate(Temperature(), QStringLiteral("1,5"), u"Celzijus"_s);
         QCOMPARE(TemperatureResults().front(), QStringLiteral("1,50"));
 
         BoxAnswerer answerer;
@@ -253,47 +255,46 @@ class DrivingTest : public testing::LauncherTestCase {
     }
 
     void hidingAndShowingKeepsEverything() {
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button1"),
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button1"),
                           Qt::LeftButton);
-        Calculate(Temperature(), QStringLiteral("80"), u"Reomir"_qs);
+        Calculate(Temperature(), QStringLiteral("80"), u"Reomir"_s);
         const QStringList results = TemperatureResults();
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"temp"_qs), "btnIzlaz"),
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"temp"_s), "btnIzlaz"),
                           Qt::LeftButton);
-        QVERIFY(!testing::FormNamed(u"temp"_qs)->isVisible());
-        QVERIFY(testing::FormNamed(u"main"_qs)->isVisible());
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button1"),
+        QVERIFY(!testing::FormNamed(u"temp"_s)->isVisible());
+        QVERIFY(testing::FormNamed(u"main"_s)->isVisible());
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button1"),
                           Qt::LeftButton);
-        QVERIFY(testing::FormNamed(u"temp"_qs)->isVisible());
-        QCOMPARE(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_qs), "eT")->text(),
+        QVERIFY(testing::FormNamed(u"temp"_s)->isVisible());
+        QCOMPARE(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_s), "eT")->text(),
                  QStringLiteral("80"));
-        QVERIFY(ItemCaptioned(testing::FormNamed(u"temp"_qs), u"Reomir"_qs)->isChecked());
+        QVERIFY(ItemCaptioned(testing::FormNamed(u"temp"_s), u"Reomir"_s)->isChecked());
         QCOMPARE(TemperatureResults(), results);
 
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button2"),
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button2"),
                           Qt::LeftButton);
-        Calculate(Distance(), QStringLiteral("-5"), u"Ast. jedinica (AJ)"_qs);
+        Calculate(Distance(), QStringLiteral("-5"), u"Ast. jedinica (AJ)"_s);
         const QStringList distance = DistanceResults();
-        testing::FormNamed(u"put"_qs)->close();  // the title bar's close box
-        QVERIFY(!testing::FormNamed(u"put"_qs)->isVisible());
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button2"),
+        testing::FormNamed(u"put"_s)->close();  // the title bar's close box
+        QVERIFY(!testing::FormNamed(u"put"_s)->isVisible());
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button2"),
                           Qt::LeftButton);
-        QCOMPARE(testing::Child<QLineEdit>(testing::FormNamed(u"put"_qs), "ePut")->text(),
+        QCOMPARE(testing::Child<QLineEdit>(testing::FormNamed(u"put"_s), "ePut")->text(),
                  QStringLiteral("-5"));
-        QVERIFY(
-            ItemCaptioned(testing::FormNamed(u"put"_qs), u"Ast. jedinica (AJ)"_qs)->isChecked());
+        QVERIFY(ItemCaptioned(testing::FormNamed(u"put"_s), u"Ast. jedinica (AJ)"_s)->isChecked());
         QCOMPARE(DistanceResults(), distance);
     }
 
     void launcherButtonTwiceGivesOneWindow() {
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button1"),
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button1"),
                           Qt::LeftButton);
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button1"),
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button1"),
                           Qt::LeftButton);
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "btnAbout"),
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "btnAbout"),
                           Qt::LeftButton);
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "btnAbout"),
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "btnAbout"),
                           Qt::LeftButton);
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button2"),
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button2"),
                           Qt::LeftButton);
         int temperature = 0, about = 0;
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -303,33 +304,33 @@ class DrivingTest : public testing::LauncherTestCase {
         QCOMPARE(temperature, 1);
         QCOMPARE(about, 1);
         // All may be open at once.
-        QVERIFY(testing::FormNamed(u"main"_qs)->isVisible() &&
-                testing::FormNamed(u"temp"_qs)->isVisible() &&
-                testing::FormNamed(u"put"_qs)->isVisible() &&
-                testing::FormNamed(u"about"_qs)->isVisible());
+        QVERIFY(testing::FormNamed(u"main"_s)->isVisible() &&
+                testing::FormNamed(u"temp"_s)->isVisible() &&
+                testing::FormNamed(u"put"_s)->isVisible() &&
+                testing::FormNamed(u"about"_s)->isVisible());
     }
 
     void aboutClosesByOkEnterAndCloseBox() {
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "btnAbout"),
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "btnAbout"),
                           Qt::LeftButton);
-        QVERIFY(testing::FormNamed(u"about"_qs)->isVisible());
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"about"_qs), "OKButton"),
+        QVERIFY(testing::FormNamed(u"about"_s)->isVisible());
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"about"_s), "OKButton"),
                           Qt::LeftButton);
-        QVERIFY(!testing::FormNamed(u"about"_qs)->isVisible());
+        QVERIFY(!testing::FormNamed(u"about"_s)->isVisible());
 
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "btnAbout"),
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "btnAbout"),
                           Qt::LeftButton);
-        QTest::keyClick(testing::FormNamed(u"about"_qs), Qt::Key_Return);
-        QVERIFY(!testing::FormNamed(u"about"_qs)->isVisible());
+        QTest::keyClick(testing::FormNamed(u"about"_s), Qt::Key_Return);
+        QVERIFY(!testing::FormNamed(u"about"_s)->isVisible());
 
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "btnAbout"),
+        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "btnAbout"),
                           Qt::LeftButton);
-        QTest::keyClick(testing::Child<QPushButton>(testing::FormNamed(u"about"_qs), "OKButton"),
+        QTest::keyClick(testing::Child<QPushButton>(testing::FormNamed(u"about"_s), "OKButton"),
                         Qt::Key_Escape);  // no cancel button: nothing happens
-        QVERIFY(testing::FormNamed(u"about"_qs)->isVisible());
-        QVERIFY(testing::FormNamed(u"about"_qs)->close());
-        QVERIFY(!testing::FormNamed(u"about"_qs)->isVisible());
-        QVERIFY(testing::FormNamed(u"main"_qs)->isVisible());
+        QVERIFY(testing::FormNamed(u"about"_s)->isVisible());
+        QVERIFY(testing::FormNamed(u"about"_s)->close());
+        QVERIFY(!testing::FormNamed(u"about"_s)->isVisible());
+        QVERIFY(testing::FormNamed(u"main"_s)->isVisible());
     }
 
     void closingTheMainWindowEndsTheProgram() {
@@ -338,19 +339,16 @@ class DrivingTest : public testing::LauncherTestCase {
         CreateLauncher(*platform::Application::Instance());
         bool pressed = false;
         QTimer::singleShot(0, [&] {
+            QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button1"),
+                              Qt::LeftButton);
+            QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button2"),
+                              Qt::LeftButton);
             QTest::mouseClick(
-                testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button1"),
-                Qt::LeftButton);
-            QTest::mouseClick(
-                testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button2"),
-                Qt::LeftButton);
-            QTest::mouseClick(
-                testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "btnAbout"),
+                testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "btnAbout"),
                 Qt::LeftButton);
             pressed = true;
-            QTest::mouseClick(
-                testing::Child<QPushButton>(testing::FormNamed(u"main"_qs), "Button3"),
-                Qt::LeftButton);
+            QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button3"),
+                              Qt::LeftButton);
         });
         QTimer guard;
         guard.setSingleShot(true);
@@ -361,8 +359,8 @@ class DrivingTest : public testing::LauncherTestCase {
 
         // And by the title bar's close box.
         QTimer::singleShot(0, [] {
-            testing::FormNamed(u"temp"_qs)->Show();
-            testing::FormNamed(u"main"_qs)->close();
+            testing::FormNamed(u"temp"_s)->Show();
+            testing::FormNamed(u"main"_s)->close();
         });
         guard.start(10000);
         QCOMPARE(platform::Application::Instance()->Run(), 0);

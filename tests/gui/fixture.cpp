@@ -16,6 +16,8 @@
 #include <array>
 #include <utility>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace nebokal::testing {
 namespace {
 
@@ -74,7 +76,7 @@ void WindowsTestCase::cleanup() {
     CloseWindows();
 }
 
-LauncherTestCase::LauncherTestCase() : WindowsTestCase({u"main"_qs}) {}
+LauncherTestCase::LauncherTestCase() : WindowsTestCase({u"main"_s}) {}
 
 void OpenWindows() {
     QLocale::setDefault(QLocale::c());
@@ -93,10 +95,10 @@ platform::Form* FormNamed(const QString& name) {
     Q_ASSERT(launcher != nullptr);
     // The converters by their place in the launcher, top to bottom.
     static const QHash<QString, platform::Form* (*)(LauncherWindow*)> windows = {
-        {u"main"_qs, [](LauncherWindow* l) -> platform::Form* { return l; }},
-        {u"temp"_qs, [](LauncherWindow* l) -> platform::Form* { return l->Converter(0); }},
-        {u"put"_qs, [](LauncherWindow* l) -> platform::Form* { return l->Converter(1); }},
-        {u"about"_qs, [](LauncherWindow* l) -> platform::Form* { return l->About(); }},
+        {u"main"_s, [](LauncherWindow* l) -> platform::Form* { return l; }},
+        {u"temp"_s, [](LauncherWindow* l) -> platform::Form* { return l->Converter(0); }},
+        {u"put"_s, [](LauncherWindow* l) -> platform::Form* { return l->Converter(1); }},
+        {u"about"_s, [](LauncherWindow* l) -> platform::Form* { return l->About(); }},
     };
     if (!windows.contains(name)) {
         qFatal("no window is named %s", qUtf8Printable(name));
@@ -125,12 +127,12 @@ void WindowsData(Launcher launcher) {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("button");
     if (launcher == Launcher::kIncluded) {
-        QTest::newRow("launcher") << u"main"_qs << u"Nebokal"_qs << QString();
+        QTest::newRow("launcher") << u"main"_s << u"Nebokal"_s << QString();
     }
     // clang-format off
-    QTest::newRow("temperature") << u"temp"_qs  << u"Konverzija temperatura"_qs << u"Button1"_qs;
-    QTest::newRow("distance")    << u"put"_qs   << u"Koverzija rastojanja"_qs   << u"Button2"_qs;
-    QTest::newRow("about")       << u"about"_qs << u"About"_qs                  << u"btnAbout"_qs;
+    QTest::newRow("temperature") << u"temp"_s  << u"Konverzija temperatura"_s << u"Button1"_s;
+    QTest::newRow("distance")    << u"put"_s   << u"Koverzija rastojanja"_s   << u"Button2"_s;
+    QTest::newRow("about")       << u"about"_s << u"About"_s                  << u"btnAbout"_s;
     // clang-format on
 }
 
@@ -138,10 +140,10 @@ void CloseWaysData() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("closeButton");
     // clang-format off
-    QTest::newRow("temperature, Izlaz")     << u"temp"_qs << u"btnIzlaz"_qs;
-    QTest::newRow("temperature, title bar") << u"temp"_qs << QString();
-    QTest::newRow("distance, Izlaz")        << u"put"_qs  << u"Button2"_qs;
-    QTest::newRow("distance, title bar")    << u"put"_qs  << QString();
+    QTest::newRow("temperature, Izlaz")     << u"temp"_s << u"btnIzlaz"_s;
+    QTest::newRow("temperature, title bar") << u"temp"_s << QString();
+    QTest::newRow("distance, Izlaz")        << u"put"_s  << u"Button2"_s;
+    QTest::newRow("distance, title bar")    << u"put"_s  << QString();
     // clang-format on
 }
 
@@ -157,7 +159,7 @@ QRadioButton* ItemCaptioned(QWidget* window, const QString& caption) {
 
 void Choose(QWidget* window, const QString& caption) {
     QRadioButton* item = ItemCaptioned(window, caption);
-    QVERIFY2(item != nullptr, qPrintable(u"no single item reads "_qs + caption));
+    QVERIFY2(item != nullptr, qPrintable(u"no single item reads "_s + caption));
     QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
     QVERIFY(item->isChecked());
 }
@@ -192,21 +194,21 @@ QLabel* LabelBeside(QWidget* window, const QString& caption, Side side) {
 
 QString TextBeside(QWidget* window, const QString& caption, Side side) {
     const QLabel* beside = LabelBeside(window, caption, side);
-    return beside != nullptr ? beside->text() : u"(no single label reads "_qs + caption + u')';
+    return beside != nullptr ? beside->text() : u"(no single label reads "_s + caption + u')';
 }
 
 QStringList TemperatureResults() {
-    QWidget* window = FormNamed(u"temp"_qs);
-    return {TextBeside(window, u"Celzijus:"_qs, Side::kRight),
-            TextBeside(window, u"Kelvin:"_qs, Side::kRight),
-            TextBeside(window, u"Reomir:"_qs, Side::kRight),
-            TextBeside(window, u"Farenhajt:"_qs, Side::kRight)};
+    QWidget* window = FormNamed(u"temp"_s);
+    return {TextBeside(window, u"Celzijus:"_s, Side::kRight),
+            TextBeside(window, u"Kelvin:"_s, Side::kRight),
+            TextBeside(window, u"Reomir:"_s, Side::kRight),
+            TextBeside(window, u"Farenhajt:"_s, Side::kRight)};
 }
 
 QStringList DistanceResults() {
-    QWidget* window = FormNamed(u"put"_qs);
-    return {TextBeside(window, u"km"_qs, Side::kLeft), TextBeside(window, u"AJ"_qs, Side::kLeft),
-            TextBeside(window, u"sg"_qs, Side::kLeft), TextBeside(window, u"pc"_qs, Side::kLeft)};
+    QWidget* window = FormNamed(u"put"_s);
+    return {TextBeside(window, u"km"_s, Side::kLeft), TextBeside(window, u"AJ"_s, Side::kLeft),
+            TextBeside(window, u"sg"_s, Side::kLeft), TextBeside(window, u"pc"_s, Side::kLeft)};
 }
 
 QPushButton* ExplanationBeside(QWidget* window, const QString& caption) {
@@ -231,7 +233,7 @@ void CheckNoWindowLeft() {
         left.append(QString::fromLatin1(widget->metaObject()->className()) + u' ' +
                     widget->objectName());
     }
-    QVERIFY2(left.isEmpty(), qPrintable(u"left behind: "_qs + left.join(u", "_qs)));
+    QVERIFY2(left.isEmpty(), qPrintable(u"left behind: "_s + left.join(u", "_s)));
 }
 
 }  // namespace nebokal::testing

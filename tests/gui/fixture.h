@@ -156,3 +156,17 @@ int RunTests(int argc, char** argv) {
     int main(int argc, char** argv) {                        \
         return nebokal::testing::RunTests<Test>(argc, argv); \
     }
+
+// QTRY_VERIFY and QTRY_COMPARE, waiting up to five seconds for the condition, as Qt's do. Qt 6.8's
+// own narrow a duration's count to int in the test's code, which -Wconversion refuses there;
+// these wait through QTest::qWaitFor, inside Qt's headers, then check as QVERIFY and QCOMPARE do.
+#define NEBOKAL_TRY_VERIFY(condition)                                        \
+    do {                                                                     \
+        static_cast<void>(QTest::qWaitFor([&] { return bool(condition); })); \
+        QVERIFY(condition);                                                  \
+    } while (false)
+#define NEBOKAL_TRY_COMPARE(actual, expected)                                       \
+    do {                                                                            \
+        static_cast<void>(QTest::qWaitFor([&] { return (actual) == (expected); })); \
+        QCOMPARE(actual, expected);                                                 \
+    } while (false)

@@ -11,6 +11,8 @@
 #include "gui/boxes.h"
 #include "gui/fixture.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace nebokal;
 using nebokal::testing::BoxAnswerer;
 
@@ -38,14 +40,14 @@ struct Start {
 
 Start StartIn(const QString& window) {
     if (window == u"temp") {
-        return {u"100"_qs,
-                u"Farenhajt"_qs,
+        return {u"100"_s,
+                u"Farenhajt"_s,
                 {"37.78", "310.78", "30.22", "100.00"},
                 testing::TemperatureResults};
     }
     Q_ASSERT(window == u"put");
-    return {u"1"_qs,
-            u"Parseka (pc)"_qs,
+    return {u"1"_s,
+            u"Parseka (pc)"_s,
             {"3.08000E+13", "2.06265E+05", "3.26000E+00", "1.00000E+00"},
             testing::DistanceResults};
 }
@@ -60,7 +62,7 @@ class HostileTest : public testing::WindowsTestCase {
     Q_OBJECT
 
   public:
-    HostileTest() : WindowsTestCase({u"main"_qs, u"temp"_qs, u"put"_qs}) {}
+    HostileTest() : WindowsTestCase({u"main"_s, u"temp"_s, u"put"_s}) {}
 
   private slots:
     void entryField_data() {
@@ -163,7 +165,7 @@ class HostileTest : public testing::WindowsTestCase {
                 break;
         }
         QCOMPARE(field->text(), entry);  // the entry is left as it was
-        QVERIFY(testing::FormNamed(u"main"_qs)->isVisible() && form->isVisible());
+        QVERIFY(testing::FormNamed(u"main"_s)->isVisible() && form->isVisible());
     }
 };
 

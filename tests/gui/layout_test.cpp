@@ -16,6 +16,8 @@
 #include "gui/fixture.h"
 #include "platform/controls.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace nebokal;
 
 namespace {
@@ -138,13 +140,13 @@ class LayoutTest : public testing::WindowsTestCase {
   private slots:
     void faceFontIsSubstitutedCloseToItsMetrics() {
         const QFontInfo info(
-            testing::Child<QLabel>(testing::FormNamed(u"temp"_qs), "Label1")->font());
+            testing::Child<QLabel>(testing::FormNamed(u"temp"_s), "Label1")->font());
         // Asked for by name: asking for the missing face would first sort every installed font.
-        QCOMPARE(testing::Child<QLabel>(testing::FormNamed(u"temp"_qs), "Label1")->font().family(),
+        QCOMPARE(testing::Child<QLabel>(testing::FormNamed(u"temp"_s), "Label1")->font().family(),
                  QStringLiteral("Liberation Sans"));
         QCOMPARE(info.family(), QStringLiteral("Liberation Sans"));
         QCOMPARE(info.pixelSize(), 13);
-        QCOMPARE(QFontInfo(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_qs), "eT")->font())
+        QCOMPARE(QFontInfo(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_s), "eT")->font())
                      .pixelSize(),
                  11);
     }
@@ -184,12 +186,12 @@ class LayoutTest : public testing::WindowsTestCase {
         if (!entry.isEmpty()) {
             if (window == "temp") {
                 Calculate(
-                    testing::Child<QLineEdit>(testing::FormNamed(u"temp"_qs), "eT"),
-                    testing::Child<QButtonGroup>(testing::FormNamed(u"temp"_qs), "rgSkalaItems"),
+                    testing::Child<QLineEdit>(testing::FormNamed(u"temp"_s), "eT"),
+                    testing::Child<QButtonGroup>(testing::FormNamed(u"temp"_s), "rgSkalaItems"),
                     entry, unit);
             } else {
-                Calculate(testing::Child<QLineEdit>(testing::FormNamed(u"put"_qs), "ePut"),
-                          testing::Child<QButtonGroup>(testing::FormNamed(u"put"_qs), "rgJedItems"),
+                Calculate(testing::Child<QLineEdit>(testing::FormNamed(u"put"_s), "ePut"),
+                          testing::Child<QButtonGroup>(testing::FormNamed(u"put"_s), "rgJedItems"),
                           entry, unit);
             }
             if (QTest::currentTestFailed()) {
@@ -202,34 +204,33 @@ class LayoutTest : public testing::WindowsTestCase {
     }
 
     void aWideValueIsCondensedAndTheNextOneIsNot() {
-        testing::FormNamed(u"put"_qs)->Show();
-        Calculate(testing::Child<QLineEdit>(testing::FormNamed(u"put"_qs), "ePut"),
-                  testing::Child<QButtonGroup>(testing::FormNamed(u"put"_qs), "rgJedItems"),
+        testing::FormNamed(u"put"_s)->Show();
+        Calculate(testing::Child<QLineEdit>(testing::FormNamed(u"put"_s), "ePut"),
+                  testing::Child<QButtonGroup>(testing::FormNamed(u"put"_s), "rgJedItems"),
                   "-1e4000", 3);
         const int normal =
-            testing::Child<QLabel>(testing::FormNamed(u"put"_qs), "Label1")->font().stretch();
-        QVERIFY(testing::Child<platform::ValueLabel>(testing::FormNamed(u"put"_qs), "lblKm")
+            testing::Child<QLabel>(testing::FormNamed(u"put"_s), "Label1")->font().stretch();
+        QVERIFY(testing::Child<platform::ValueLabel>(testing::FormNamed(u"put"_s), "lblKm")
                     ->font()
                     .stretch() < normal);
         QCOMPARE(
-            testing::Child<platform::ValueLabel>(testing::FormNamed(u"put"_qs), "lblKm")->text(),
+            testing::Child<platform::ValueLabel>(testing::FormNamed(u"put"_s), "lblKm")->text(),
             QStringLiteral("-3.08000E+4013"));
-        Calculate(testing::Child<QLineEdit>(testing::FormNamed(u"put"_qs), "ePut"),
-                  testing::Child<QButtonGroup>(testing::FormNamed(u"put"_qs), "rgJedItems"), "1",
-                  3);
-        QCOMPARE(testing::Child<platform::ValueLabel>(testing::FormNamed(u"put"_qs), "lblKm")
+        Calculate(testing::Child<QLineEdit>(testing::FormNamed(u"put"_s), "ePut"),
+                  testing::Child<QButtonGroup>(testing::FormNamed(u"put"_s), "rgJedItems"), "1", 3);
+        QCOMPARE(testing::Child<platform::ValueLabel>(testing::FormNamed(u"put"_s), "lblKm")
                      ->font()
                      .stretch(),
                  normal);
         QCOMPARE(
-            testing::Child<platform::ValueLabel>(testing::FormNamed(u"put"_qs), "lblKm")->text(),
+            testing::Child<platform::ValueLabel>(testing::FormNamed(u"put"_s), "lblKm")->text(),
             QStringLiteral("3.08000E+13"));
     }
 
     void questionButtonsLieInFrontOfThePanel() {
         const QList<std::pair<QString, QList<const char*>>> windows = {
-            {u"put"_qs, {"btnKmq", "btnAUq", "btnLYq", "btnPcq"}},
-            {u"temp"_qs, {"btnKq", "btnCq", "btnFq", "btnRq"}},
+            {u"put"_s, {"btnKmq", "btnAUq", "btnLYq", "btnPcq"}},
+            {u"temp"_s, {"btnKq", "btnCq", "btnFq", "btnRq"}},
         };
         for (const auto& [name, buttons] : windows) {
             platform::Form* window = testing::FormNamed(name);
@@ -244,9 +245,9 @@ class LayoutTest : public testing::WindowsTestCase {
     // The About panel's border is an etched groove: its outer line lowered (dark at the top and
     // left, light at the bottom and right), the line inside it raised (the other way round).
     void aboutPanelBorderIsAGroove() {
-        testing::FormNamed(u"about"_qs)->Show();
+        testing::FormNamed(u"about"_s)->Show();
         const QImage image =
-            testing::Child<QFrame>(testing::FormNamed(u"about"_qs), "Panel1")->grab().toImage();
+            testing::Child<QFrame>(testing::FormNamed(u"about"_s), "Panel1")->grab().toImage();
         const int w = image.width();
         const int h = image.height();
         const auto gray = [&](int x, int y) { return qGray(image.pixel(x, y)); };
@@ -267,8 +268,8 @@ class LayoutTest : public testing::WindowsTestCase {
 
     void everyControlHasANameForScreenReaders() {
         for (QWidget* form : std::initializer_list<QWidget*>{
-                 testing::FormNamed(u"main"_qs), testing::FormNamed(u"temp"_qs),
-                 testing::FormNamed(u"put"_qs), testing::FormNamed(u"about"_qs)}) {
+                 testing::FormNamed(u"main"_s), testing::FormNamed(u"temp"_s),
+                 testing::FormNamed(u"put"_s), testing::FormNamed(u"about"_s)}) {
             for (QWidget* w : form->findChildren<QWidget*>()) {
                 if (w->objectName().startsWith("qt_")) {
                     continue;  // Qt's own parts of a control

@@ -14,6 +14,8 @@
 #include "gui/fixture.h"
 #include "platform/controls.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace nebokal;
 using nebokal::testing::BoxAnswerer;
 
@@ -144,25 +146,25 @@ class TextsTest : public testing::LauncherTestCase {
             "engleskom fizicaru Vilijamu Tomsonu, lordu Kelvinu (William Thomson, Lord Kelvin,",
             "1824-1907). Na  ovaj skali 0 K je jednako apsolutnoj nuli."};
         QTest::newRow("Celsius") << "temp" << "Celzijus" << QStringList{
-            u"Calzijus (\u00B0 C)"_qs,
+            u"Calzijus (\u00B0 C)"_s,
             "",
             "Temperaturna skala koju je 1742. uveo svedski fizicar i astronom Anders Celzijus",
             "(Andreas Celsius, 1701-1744). Celzijus je razliku temperatura kljucanja i mrznjenja",
-            u"vode podelio je na 100 stepeni, s tim sto je za 0\u00B0 uzeo temperaturu na kojoj se led"_qs,
-            u"topi, a za 100\u00B0 temperaturu na kojoj voda kljuca (pod normalnim atmosferskim pritiskom)."_qs};
+            u"vode podelio je na 100 stepeni, s tim sto je za 0\u00B0 uzeo temperaturu na kojoj se led"_s,
+            u"topi, a za 100\u00B0 temperaturu na kojoj voda kljuca (pod normalnim atmosferskim pritiskom)."_s};
         QTest::newRow("Fahrenheit") << "temp" << "Farenhajt" << QStringList{
-            u"Farenhajt (\u00B0 F)"_qs,
+            u"Farenhajt (\u00B0 F)"_s,
             "",
             "Skala za merenje temperature koja se zasniva na podeli od 180 delova",
             "izmedju tacke mrznjenja i tacke kljucanja vode. Po ovoj skali led se",
             "topi na 32 a voda kljuca na 212 . Skala potice od nemackog fizicara",
             "Farenhajta (Daniel Gabriel Fahrenheit, 1686-1736)."};
         QTest::newRow("Reaumur") << "temp" << "Reomir" << QStringList{
-            u"Reomir (\u00B0 R)"_qs,
+            u"Reomir (\u00B0 R)"_s,
             "",
             "Skala za temperaturu koju je 1730. predlozio francuski fizicar i zoolog",
-            u"Reomir (Ren\u00E9-Antoine Ferchault de R\u00E9aumur, 1683-1757), a kod koje je"_qs,
-            u"tacka mrznejnja vode na 0\u00B0, a tacka kljucanja vode na 80\u00B0 pri normalnom"_qs,
+            u"Reomir (Ren\u00E9-Antoine Ferchault de R\u00E9aumur, 1683-1757), a kod koje je"_s,
+            u"tacka mrznejnja vode na 0\u00B0, a tacka kljucanja vode na 80\u00B0 pri normalnom"_s,
             "atmosferskom pritisku."};
         QTest::newRow("kilometre") << "put" << "Kilometara (km)" << QStringList{
             "Kilometar (km)",
@@ -192,7 +194,7 @@ class TextsTest : public testing::LauncherTestCase {
         platform::Form* form = testing::FormNamed(window);
         form->Show();
         QPushButton* question = testing::ExplanationBeside(form, item);
-        QVERIFY2(question != nullptr, qPrintable(u"no single \"?\" beside "_qs + item));
+        QVERIFY2(question != nullptr, qPrintable(u"no single \"?\" beside "_s + item));
         BoxAnswerer answerer;
         const auto boxes = answerer.Run([&] { QTest::mouseClick(question, Qt::LeftButton); });
         QCOMPARE(boxes.size(), 1);

@@ -26,6 +26,8 @@
 #include "platform/application.h"
 #include "resources/desktop.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace nebokal;
 
 namespace {
@@ -174,7 +176,7 @@ class SessionTest : public QObject {
                  platform.isEmpty() ? QStringLiteral("wayland") : QString::fromLatin1(platform));
         InstallDesktopResources();
         CreateLauncher(*platform::Application::Instance());
-        QVERIFY(testing::ShowAndWait(testing::FormNamed(u"main"_qs), testing::Wait::kExposed));
+        QVERIFY(testing::ShowAndWait(testing::FormNamed(u"main"_s), testing::Wait::kExposed));
     }
     void cleanupTestCase() { DestroyWindows(*platform::Application::Instance()); }
 
@@ -184,7 +186,7 @@ class SessionTest : public QObject {
         QFETCH(QString, window);
         QFETCH(QString, title);
         if (!button.isEmpty()) {
-            testing::Child<QPushButton>(testing::FormNamed(u"main"_qs),
+            testing::Child<QPushButton>(testing::FormNamed(u"main"_s),
                                         button.toLatin1().constData())
                 ->click();
         }
@@ -203,22 +205,22 @@ class SessionTest : public QObject {
         }
         QFETCH(QString, button);
         QFETCH(QString, window);
-        auto* launcherButton = testing::Child<QPushButton>(testing::FormNamed(u"main"_qs),
+        auto* launcherButton = testing::Child<QPushButton>(testing::FormNamed(u"main"_s),
                                                            button.toLatin1().constData());
         QWidget* shown = testing::FormNamed(window);
         launcherButton->click();
         QVERIFY(QTest::qWaitForWindowExposed(shown));
-        QTRY_COMPARE(WmState(shown), QStringLiteral("Normal"));
+        NEBOKAL_TRY_COMPARE(WmState(shown), QStringLiteral("Normal"));
         const QPoint place = SettledPlace(shown);
         QProcess::execute(QStringLiteral("xdotool"),
                           {QStringLiteral("windowminimize"), QString::number(shown->winId())});
-        QTRY_COMPARE(WmState(shown), QStringLiteral("Iconic"));
-        QTRY_VERIFY(WmHidden(shown));
-        QTRY_VERIFY(shown->isMinimized());
+        NEBOKAL_TRY_COMPARE(WmState(shown), QStringLiteral("Iconic"));
+        NEBOKAL_TRY_VERIFY(WmHidden(shown));
+        NEBOKAL_TRY_VERIFY(shown->isMinimized());
 
         launcherButton->click();
-        QTRY_COMPARE(WmState(shown), QStringLiteral("Normal"));
-        QTRY_VERIFY(!WmHidden(shown));
+        NEBOKAL_TRY_COMPARE(WmState(shown), QStringLiteral("Normal"));
+        NEBOKAL_TRY_VERIFY(!WmHidden(shown));
         QCOMPARE(SettledPlace(shown), place);
     }
 
@@ -231,19 +233,19 @@ class SessionTest : public QObject {
         }
         QFETCH(QString, button);
         QFETCH(QString, window);
-        QWidget* launcher = testing::FormNamed(u"main"_qs);
+        QWidget* launcher = testing::FormNamed(u"main"_s);
         auto* launcherButton = testing::Child<QPushButton>(launcher, button.toLatin1().constData());
         QWidget* shown = testing::FormNamed(window);
         launcherButton->click();
         QVERIFY(QTest::qWaitForWindowExposed(shown));
-        QTRY_COMPARE(TopWindow(), shown->winId());
+        NEBOKAL_TRY_COMPARE(TopWindow(), shown->winId());
         // The launcher comes over it, as a click on the launcher brings it.
         QProcess::execute(QStringLiteral("xdotool"),
                           {QStringLiteral("windowactivate"), QString::number(launcher->winId())});
-        QTRY_COMPARE(TopWindow(), launcher->winId());
+        NEBOKAL_TRY_COMPARE(TopWindow(), launcher->winId());
 
         launcherButton->click();
-        QTRY_COMPARE(TopWindow(), shown->winId());
+        NEBOKAL_TRY_COMPARE(TopWindow(), shown->winId());
     }
 
     // A window the user moved, closed and shown again comes back where the user left it. The
@@ -263,37 +265,37 @@ class SessionTest : public QObject {
         QProcess::execute(QStringLiteral("xdotool"),
                           {QStringLiteral("windowmove"), QString::number(form->winId()),
                            QString::number(target.x()), QString::number(target.y())});
-        QTRY_VERIFY(XPlace(form) != before);
+        NEBOKAL_TRY_VERIFY(XPlace(form) != before);
         const QPoint moved = SettledPlace(form);
 
         QVERIFY(testing::CloseBy(form, closeButton));
-        QTRY_VERIFY(!form->isVisible());
-        QTRY_COMPARE(WmState(form), QString());  // withdrawn
+        NEBOKAL_TRY_VERIFY(!form->isVisible());
+        NEBOKAL_TRY_COMPARE(WmState(form), QString());  // withdrawn
         QVERIFY(testing::ShowAndWait(form, testing::Wait::kExposed));
-        QTRY_COMPARE(WmState(form), QStringLiteral("Normal"));
+        NEBOKAL_TRY_COMPARE(WmState(form), QStringLiteral("Normal"));
         QCOMPARE(SettledPlace(form), moved);
     }
 
     void calculationWorks() {
-        QVERIFY(testing::ShowAndWait(testing::FormNamed(u"temp"_qs), testing::Wait::kExposed));
-        auto* entry = testing::Child<QLineEdit>(testing::FormNamed(u"temp"_qs), "eT");
+        QVERIFY(testing::ShowAndWait(testing::FormNamed(u"temp"_s), testing::Wait::kExposed));
+        auto* entry = testing::Child<QLineEdit>(testing::FormNamed(u"temp"_s), "eT");
         Type(entry, QStringLiteral("100"));
-        testing::Child<QRadioButton>(testing::FormNamed(u"temp"_qs), "rgSkalaItem2")
+        testing::Child<QRadioButton>(testing::FormNamed(u"temp"_s), "rgSkalaItem2")
             ->click();  // Farenhajt
         const SeenBox box = AnswerBox([&] { QTest::keyClick(entry, Qt::Key_Return); });
         QVERIFY(!box.seen);
         const QStringList results{
-            testing::Child<QLabel>(testing::FormNamed(u"temp"_qs), "lblTc")->text(),
-            testing::Child<QLabel>(testing::FormNamed(u"temp"_qs), "lblTk")->text(),
-            testing::Child<QLabel>(testing::FormNamed(u"temp"_qs), "lblTr")->text(),
-            testing::Child<QLabel>(testing::FormNamed(u"temp"_qs), "lblTf")->text()};
+            testing::Child<QLabel>(testing::FormNamed(u"temp"_s), "lblTc")->text(),
+            testing::Child<QLabel>(testing::FormNamed(u"temp"_s), "lblTk")->text(),
+            testing::Child<QLabel>(testing::FormNamed(u"temp"_s), "lblTr")->text(),
+            testing::Child<QLabel>(testing::FormNamed(u"temp"_s), "lblTf")->text()};
         QCOMPARE(results, (QStringList{QStringLiteral("37.78"), QStringLiteral("310.78"),
                                        QStringLiteral("30.22"), QStringLiteral("100.00")}));
     }
 
     void messageBoxIsModal() {
-        QVERIFY(testing::ShowAndWait(testing::FormNamed(u"put"_qs), testing::Wait::kExposed));
-        auto* entry = testing::Child<QLineEdit>(testing::FormNamed(u"put"_qs), "ePut");
+        QVERIFY(testing::ShowAndWait(testing::FormNamed(u"put"_s), testing::Wait::kExposed));
+        auto* entry = testing::Child<QLineEdit>(testing::FormNamed(u"put"_s), "ePut");
         Type(entry, QStringLiteral("abc"));
         const SeenBox box = AnswerBox([&] { QTest::keyClick(entry, Qt::Key_Return); });
         QVERIFY(box.seen);
@@ -301,7 +303,7 @@ class SessionTest : public QObject {
         QVERIFY(box.applicationModal);
         QVERIFY(box.modalWindowIsBox);
         QCOMPARE(box.title, QStringLiteral("Nebokal"));
-        QCOMPARE(testing::Child<QLabel>(testing::FormNamed(u"put"_qs), "lblKm")->text(),
+        QCOMPARE(testing::Child<QLabel>(testing::FormNamed(u"put"_s), "lblKm")->text(),
                  QStringLiteral("0"));
     }
 };
