@@ -220,6 +220,13 @@ SpokenLine::SpokenLine(const QString& text, QWidget* window) : QWidget(window) {
 }
 
 void SpokenLine::Say(const QString& text) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt's own announcement, which each platform's bridge passes on as the platform's own
+    // (AT-SPI's announcement, UI Automation's notification). The line stays hidden.
+    setAccessibleName(text);
+    QAccessibleAnnouncementEvent announcement(this, text);
+    QAccessible::updateAccessibility(&announcement);
+#else
     // Hidden and shown again: a screen reader speaks a notification as it is shown.
     hide();
     setAccessibleName(text);
@@ -228,6 +235,7 @@ void SpokenLine::Say(const QString& text) {
     // The same text as a UI Automation notification.
     QAccessibleValueChangeEvent notification(this, text);
     QAccessible::updateAccessibility(&notification);
+#endif
 #endif
 }
 

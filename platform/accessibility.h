@@ -15,16 +15,17 @@
 // own, which reads and edits the field as Qt's does and gives its text as one run. Every other
 // control keeps the interface Qt gives it.
 //
-// Speaking: Qt 6.4 has no announcement event. A screen reader speaks a notification when it is
-// shown, whatever has the focus (Orca does, for object:state-changed:showing), so Say() shows the
-// line afresh with the new text as its name. The line is a pixel in the window's corner that draws
-// nothing and lets the mouse through; it is not in the focus chain. On Windows, Qt's UI Automation
-// bridge raises nothing when a widget is shown, but turns a value change that carries a text into a
-// UI Automation notification, which Windows screen readers speak: there Say() sends that as well
-// (elsewhere it would only be refused: AT-SPI passes a value change on for a control with a value,
-// which the line is not). Changing the description or name of the focused control is no way to
-// speak: Qt 6.4 sends the control itself instead of the new text with that event, and Orca 43
-// speaks nothing.
+// Speaking: Qt 6.8 has an announcement event, which its bridges pass on as the platform's own
+// announcement (AT-SPI's object:announcement, which Orca speaks whatever has the focus); Say() sends
+// that. Qt 6.4 has none. There a screen reader speaks a notification when it is shown, whatever has
+// the focus (Orca does, for object:state-changed:showing), so Say() shows the line afresh with the
+// new text as its name. The line is a pixel in the window's corner that draws nothing and lets the
+// mouse through; it is not in the focus chain. On Windows, Qt 6.4's UI Automation bridge raises
+// nothing when a widget is shown, but turns a value change that carries a text into a UI Automation
+// notification, which Windows screen readers speak: there Say() sends that as well (elsewhere it
+// would only be refused: AT-SPI passes a value change on for a control with a value, which the line
+// is not). Changing the description or name of the focused control is no way to speak: Qt 6.4
+// sends the control itself instead of the new text with that event, and Orca 43 speaks nothing.
 // SPDX-License-Identifier: MIT
 #pragma once
 
@@ -36,8 +37,9 @@ namespace nebokal::platform {
 // application object.
 void InstallAccessibleRoles();
 
-// A line of a window that a screen reader speaks. It is hidden until it says something, and again
-// whenever its window hides, so that showing the window again does not repeat it.
+// A line of a window that a screen reader speaks. It is hidden until it says something (with Qt 6.8,
+// always), and again whenever its window hides, so that showing the window again does not repeat
+// it.
 class SpokenLine : public QWidget {
     Q_OBJECT
 

@@ -14,6 +14,8 @@
 #include "gui/boxes.h"
 #include "gui/fixture.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace nebokal;
 using nebokal::testing::BoxAnswerer;
 using nebokal::testing::FormNamed;
@@ -51,17 +53,57 @@ QAccessibleInterface* Notification(QWidget* window) {
     return found.size() == 1 ? found.front() : nullptr;
 }
 
-// Counts the times an object is shown: a screen reader speaks a notification each time.
-class ShowCounter : public QObject {
+// Counts what a screen reader is told to speak from a spoken line, as the line tells it: with
+// Qt 6.8 each announcement it sends (caught where Qt hands events to the platform's bridge), with
+// Qt 6.4 each time it is shown (a screen reader speaks a notification as it is shown).
+class HeardCounter : public QObject {
   public:
-    explicit ShowCounter(QObject* watched) { watched->installEventFilter(this); }
-    int shows = 0;
+    explicit HeardCounter(QAccessibleInterface* line) : line_(line) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        Q_ASSERT(current_ == nullptr);
+        current_ = this;
+        previous_ = QAccessible::installUpdateHandler(&Caught);
+#else
+        line->object()->installEventFilter(this);
+#endif
+    }
+    ~HeardCounter() override {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QAccessible::installUpdateHandler(previous_);
+        current_ = nullptr;
+#endif
+    }
+    HeardCounter(const HeardCounter&) = delete;
+    HeardCounter& operator=(const HeardCounter&) = delete;
+
+    int heard = 0;
+    QString last;  // what was heard last
 
   protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        shows += event->type() == QEvent::Show ? 1 : 0;
+        if (event->type() == QEvent::Show) {
+            ++heard;
+            last = line_->text(QAccessible::Name);
+        }
         return false;
     }
+
+  private:
+    QAccessibleInterface* line_;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    static void Caught(QAccessibleEvent* event) {
+        if (event->type() == QAccessible::Announcement &&
+            event->object() == current_->line_->object()) {
+            ++current_->heard;
+            current_->last = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+        }
+        if (current_->previous_ != nullptr) {
+            current_->previous_(event);
+        }
+    }
+    static inline HeardCounter* current_ = nullptr;
+    QAccessible::UpdateHandler previous_ = nullptr;
+#endif
 };
 
 // A focused value as a screen reader reads it: the caption that labels it, then the value. (Its
@@ -183,7 +225,7 @@ class AccessibilityTest : public testing::LauncherTestCase {
         QAccessibleInterface* line = Notification(form);
         QVERIFY(line != nullptr);
         QVERIFY(line->state().invisible);  // nothing said yet
-        ShowCounter counter(line->object());
+        HeardCounter counter(line);
 
         Enter(form, entry, unit);
         QWidget* focused = QApplication::focusWidget();
@@ -195,9 +237,9 @@ class AccessibilityTest : public testing::LauncherTestCase {
         } else {
             QTest::keyClick(EntryOf(form), Qt::Key_Return);
         }
+        QCOMPARE(counter.heard, 1);
+        QCOMPARE(counter.last, spoken);
         QCOMPARE(line->text(QAccessible::Name), spoken);
-        QVERIFY(!line->state().invisible);
-        QCOMPARE(counter.shows, 1);
         QCOMPARE(QApplication::focusWidget(), focused);  // the focus stays
         // Nothing to see or to click.
         auto* lineWidget = qobject_cast<QWidget*>(line->object());
@@ -207,23 +249,24 @@ class AccessibilityTest : public testing::LauncherTestCase {
 
         // The same again is heard again; hiding the window keeps it from being heard on showing.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(counter.shows, 2);
+        QCOMPARE(counter.heard, 2);
+        QCOMPARE(counter.last, spoken);
         form->Close();
         QVERIFY(testing::ShowAndWait(form));
         QVERIFY(line->state().invisible);
-        QCOMPARE(counter.shows, 2);
+        QCOMPARE(counter.heard, 2);
     }
 
     // A failed calculation is heard through its message box; the results it resets are not
     // spoken over it.
     void failedCalculationIsHeardThroughItsBox() {
-        QVERIFY(testing::ShowAndWait(testing::FormNamed(u"temp"_qs)));
-        Enter(testing::FormNamed(u"temp"_qs), QStringLiteral("100"), u"Farenhajt"_qs);
-        QTest::keyClick(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_qs), "eT"),
+        QVERIFY(testing::ShowAndWait(testing::FormNamed(u"temp"_s)));
+        Enter(testing::FormNamed(u"temp"_s), QStringLiteral("100"), u"Farenhajt"_s);
+        QTest::keyClick(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_s), "eT"),
                         Qt::Key_Return);
-        QAccessibleInterface* line = Notification(testing::FormNamed(u"temp"_qs));
+        QAccessibleInterface* line = Notification(testing::FormNamed(u"temp"_s));
         QVERIFY(line != nullptr);
-        ShowCounter counter(line->object());
+        HeardCounter counter(line);
         BoxAnswerer answerer([] {
             QAccessibleInterface* box =
                 QAccessible::queryAccessibleInterface(QApplication::activeModalWidget());
@@ -234,15 +277,15 @@ class AccessibilityTest : public testing::LauncherTestCase {
             names.sort();
             return QStringList{box->text(QAccessible::Name)} + names;
         });
-        Enter(testing::FormNamed(u"temp"_qs), QStringLiteral("abc"), u"Farenhajt"_qs);
+        Enter(testing::FormNamed(u"temp"_s), QStringLiteral("abc"), u"Farenhajt"_s);
         const auto boxes = answerer.Run([] {
-            QTest::keyClick(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_qs), "eT"),
+            QTest::keyClick(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_s), "eT"),
                             Qt::Key_Return);
         });
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].snapshot,
                  (QStringList{"Nebokal", "GRESKA !!! Unet podatak nije broj", "OK"}));  // sorted
-        QCOMPARE(counter.shows, 0);
+        QCOMPARE(counter.heard, 0);
         QCOMPARE(line->text(QAccessible::Name), kFahrenheit100);
     }
 
@@ -293,12 +336,11 @@ class AccessibilityTest : public testing::LauncherTestCase {
     }
     void resultMenuFromTheKeyboard() {
         QFETCH(bool, menuKey);
-        QVERIFY(testing::ShowAndWait(testing::FormNamed(u"temp"_qs)));
-        Enter(testing::FormNamed(u"temp"_qs), QStringLiteral("100"), u"Farenhajt"_qs);
-        QTest::keyClick(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_qs), "eT"),
+        QVERIFY(testing::ShowAndWait(testing::FormNamed(u"temp"_s)));
+        Enter(testing::FormNamed(u"temp"_s), QStringLiteral("100"), u"Farenhajt"_s);
+        QTest::keyClick(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_s), "eT"),
                         Qt::Key_Return);
-        QTest::keyClick(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_qs), "eT"),
-                        Qt::Key_F6);
+        QTest::keyClick(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_s), "eT"), Qt::Key_F6);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         QCOMPARE(ReadFocusedValue(), QStringLiteral("Farenhajt: 100.00"));
         QWidget* value = QApplication::focusWidget();
@@ -319,7 +361,7 @@ class AccessibilityTest : public testing::LauncherTestCase {
         QCOMPARE(menu->activeAction()->text(), QStringLiteral("Kopiraj"));
         QTest::keyClick(menu, Qt::Key_Return);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("100.00"));
-        QTRY_VERIFY(!menu->isVisible());
+        NEBOKAL_TRY_VERIFY(!menu->isVisible());
     }
 };
 
