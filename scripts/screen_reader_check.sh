@@ -122,8 +122,13 @@ done
 
 # Orca runs one instance per user, and ends any other it finds (--replace) or refuses to start:
 # in a process namespace of its own it finds none, so that two checks can run at once and the
-# user's own screen reader is left alone. Ending unshare ends Orca with it.
-SPEECHD_CMD=/bin/false unshare --map-current-user --pid --fork --mount-proc --kill-child \
+# user's own screen reader is left alone. Ending unshare ends Orca with it. A user other than root
+# needs a user namespace of its own for that, in which it is root; root needs none, and may make
+# none in a chroot (the kernel refuses a user namespace there), as on a clean system of another
+# Debian release (scripts/release_test.sh).
+own_user=(--map-current-user)
+(($(id -u) == 0)) && own_user=()
+SPEECHD_CMD=/bin/false unshare "${own_user[@]}" --pid --fork --mount-proc --kill-child \
     orca --debug-file="$out/orca.log" >"$out/orca.out" 2>&1 &
 pids=("$!" "${pids[@]}")
 # Orca is ready when it says so.
@@ -136,7 +141,7 @@ if [[ $(cat "$speech") != *"Screen reader on."* ]]; then
     cat "$out/orca.out" >&2
     exit 1
 fi
-echo "Orca $(orca --version | cut -d' ' -f2) is speaking"
+echo "Orca $(orca --version 2>/dev/null | sed -n 's/^[^0-9]*\([0-9][0-9.]*\).*/\1/p') is speaking"
 
 status=0
 python3 tests/screenreader/listen.py "${options[@]}" "$program" "$speech" "$out/transcript.txt" ||

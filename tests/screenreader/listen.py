@@ -22,6 +22,7 @@ is 37.78 degrees Celsius, 310.78 kelvin and 30.22 degrees Reaumur; one parsec is
 """
 # SPDX-License-Identifier: MIT
 import os
+import re
 import subprocess
 import sys
 import time
@@ -139,12 +140,36 @@ WAYLAND_CLOSE = [
     ("Enter on Izlaz closes the window", KEY, ["Return"], ["Nebokal frame", "Rastojanje push button"]),
 ]
 
+# The steps say the roles as Orca 43 (Debian 12) names them. Orca 48 (Debian 13) names a push button
+# "button" and speaks no role for a label ("Kelvin: 310.78 Kelvin.", the result's name and then its
+# description, where Orca 43 says "Kelvin: 310.78 label"). From each version on, its own words.
+ROLE_WORDS = [(48, [(" push button", " button"), (" label", "")])]
 
-def steps(wayland):
-    if not wayland:
-        return STEPS
-    at = next(i for i, step in enumerate(STEPS) if step[0] == ALT_F4)
-    return STEPS[:at] + WAYLAND_CLOSE + STEPS[at + 1:]
+
+def orca_version():
+    """Orca's major version: `orca --version` prints "43.1" (Orca 43), "Orca version 48.1, ..."
+    (Orca 48)."""
+    said = subprocess.run(["orca", "--version"], capture_output=True, text=True, check=True).stdout
+    return int(re.search(r"(\d+)\.\d+", said).group(1))
+
+
+def as_spoken(phrase, version):
+    """The phrase with its role words as that version of Orca says them."""
+    for since, words in ROLE_WORDS:
+        if version >= since:
+            for old, new in words:
+                if phrase.endswith(old):
+                    phrase = phrase[: -len(old)] + new
+    return phrase
+
+
+def steps(wayland, version):
+    chosen = STEPS
+    if wayland:
+        at = next(i for i, step in enumerate(STEPS) if step[0] == ALT_F4)
+        chosen = STEPS[:at] + WAYLAND_CLOSE + STEPS[at + 1:]
+    return [(what, kind, keys, [as_spoken(p, version) for p in expected])
+            for what, kind, keys, expected in chosen]
 
 
 class Speech:
@@ -213,6 +238,7 @@ def main(argv):
     if len(args) != 3:
         sys.exit(__doc__.strip().splitlines()[3])
     program, speech_path, transcript_path = args
+    version = orca_version()
     speech = Speech(speech_path)
     speech.new_lines()  # what was said before the program started is not its
     env = dict(os.environ, QT_QPA_PLATFORM="wayland" if wayland else "xcb", LANG="C.UTF-8",
@@ -222,7 +248,7 @@ def main(argv):
     app = subprocess.Popen([program], env=env)
     failures = []
     with open(transcript_path, "w", encoding="utf-8") as transcript:
-        for number, (what, kind, keys, expected) in enumerate(steps(wayland), 1):
+        for number, (what, kind, keys, expected) in enumerate(steps(wayland, version), 1):
             if kind is not None:
                 press(kind, keys)
             heard = listen(speech, expected, record)
@@ -249,10 +275,10 @@ def main(argv):
     for failure in failures:
         print(f"FAILED: {failure}", file=sys.stderr)
     if record:
-        print(f"recorded {len(steps(wayland))} steps in {transcript_path}")
+        print(f"recorded {len(steps(wayland, version))} steps in {transcript_path}")
         return 0
     if not failures:
-        print(f"all {len(steps(wayland))} steps heard as expected; transcript: {transcript_path}")
+        print(f"all {len(steps(wayland, version))} steps heard as expected; transcript: {transcript_path}")
     return 1 if failures else 0
 
 
