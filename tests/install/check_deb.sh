@@ -28,8 +28,10 @@ fi
 [[ $(dpkg-deb -f "$deb" Version) == 1.0.0.0 ]]
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(sed -e 's/ *([^)]*)//g' -e 's/, */\n/g' <<<"$depends")
+# Debian 13 renamed the libraries whose interface holds a time_t when it moved to a 64-bit time_t,
+# adding t64: libqt6core6 is libqt6core6t64 there.
 for needed in fonts-liberation libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
-    if ! grep -qxF "$needed" <<<"$names"; then
+    if ! grep -qxE "${needed//+/\\+}(t64)?" <<<"$names"; then
         echo "Depends lacks $needed: $depends" >&2
         exit 1
     fi
