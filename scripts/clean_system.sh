@@ -1,17 +1,23 @@
 # shellcheck shell=bash
-# Clean Debian 12 systems of any release architecture, in a folder of this machine, for trying
-# Nebokal's packages as a user installs them: made once with mmdebstrap (variant minbase: Debian's
-# essential and required packages and apt, as debootstrap makes the smallest Debian, from this
-# machine's Debian archive), kept as a tarball in
-# $NEBOKAL_QT_CACHE (default /var/cache/nebokal)/system-ARCH-<key>.tar, the key covering what
-# goes into it, and unpacked afresh for each use. A foreign system runs through the kernel's
+# Clean Debian systems of any release and release architecture, in a folder of this machine, for
+# trying Nebokal's packages as a user installs them and for testing on a release other than the
+# machine's: made once with mmdebstrap (variant minbase: Debian's essential and required packages
+# and apt, as debootstrap makes the smallest Debian, from this machine's Debian archive), kept as a
+# tarball in $NEBOKAL_QT_CACHE (default /var/cache/nebokal)/system-RELEASE-ARCH-<key>.tar, the key
+# covering what goes into it, and unpacked afresh for each use. A foreign system runs through the kernel's
 # binfmt_misc and qemu-user-static, which clean_systems registers (for every later foreign program
 # of the machine too). Sourced after scripts/lib.sh by scripts/try_packages.sh and
 # scripts/repository_check.sh; run as root.
 #   clean_systems             installs what the systems need and registers qemu
-#   enter_system ARCH FOLDER  unpacks a fresh system into FOLDER, with /proc, /dev, the X
-#                             server's sockets and the packages apt downloads there
-#                             (apt-archives-ARCH/ beside the tarball, kept) mounted in it
+#   system_tarball ARCH [RELEASE]
+#                             prints the tarball of a clean system, made when missing
+#   enter_system [--own-display] ARCH FOLDER [RELEASE [TARBALL]]
+#                             unpacks a fresh system (or TARBALL, one made from it) into
+#                             FOLDER, with /proc, /sys, /dev, the X server's sockets (not with
+#                             --own-display, for a system that starts X servers of its own) and
+#                             the packages apt downloads there (apt-archives-RELEASE-ARCH/ beside
+#                             the tarball, kept) mounted in it
+# RELEASE is a codename of debian_releases (scripts/lib.sh); the default is Debian 12's.
 #   leave_system              unmounts what enter_system mounted
 #   remove_systems FOLDER     removes a folder of systems, after ending what runs in them and
 #                             unmounting what is mounted in them
@@ -34,49 +40,77 @@ clean_systems() {
         printf '%s' ':qemu-i386:M::\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00:\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff:/usr/bin/qemu-i386-static:F' \
             >/proc/sys/fs/binfmt_misc/register
     fi
-    # The machine's Debian archive, which the systems use as theirs.
-    system_sources=/etc/apt/sources.list.d/debian.sources
-    [[ -f $system_sources ]] || system_sources=/etc/apt/sources.list
 }
 
-# Usage: system_tarball ARCH. Prints the tarball of a clean system for ARCH, made when missing.
+# Usage: release_sources RELEASE. Prints the machine's Debian archive entries (deb822 or one-line,
+# as the machine has them) for that release: the same mirrors, with this machine's codename in
+# the suites (bookworm, bookworm-updates, bookworm-security) replaced by RELEASE.
+release_sources() {
+    local sources=/etc/apt/sources.list.d/debian.sources
+    [[ -f $sources ]] || sources=/etc/apt/sources.list
+    sed -E "s/\b$(machine_release)(-|\b)/$1\1/g" "$sources"
+}
+
+# Usage: system_tarball ARCH [RELEASE]. Prints the tarball of a clean system for ARCH of RELEASE,
+# made when missing.
 system_tarball() {
-    local arch=$1 options key tarball began
-    options=(--quiet --variant=minbase --mode=root --architectures="$arch" bookworm)
+    local arch=$1 release=${2:-bookworm} options sources key tarball began
+    known_release "$release"
+    options=(--quiet --variant=minbase --mode=root --architectures="$arch" "$release")
+    sources=$(release_sources "$release")
     key=$({
         echo "${options[*]}"
         mmdebstrap --version
-        cat "$system_sources"
+        echo "$sources"
     } | sha256sum | cut -c1-12)
-    tarball=$system_cache/system-$arch-$key.tar
+    tarball=$system_cache/system-$release-$arch-$key.tar
     if [[ ! -f $tarball ]]; then
         began=$(seconds)
-        rm -f "$system_cache/system-$arch-"*.tar
+        rm -f "$system_cache/system-$release-$arch-"*.tar
         mkdir -p "$system_cache"
-        # mmdebstrap makes a tarball of a name that ends in .tar.
-        mmdebstrap "${options[@]}" "${tarball%.tar}.part.tar" "$system_sources" >&2
+        # mmdebstrap makes a tarball of a name that ends in .tar, and reads the mirrors from a file
+        # whose name ends in .sources or .list as the format of its entries.
+        local sources_file=${tarball%.tar}.list
+        [[ $sources != *Types:* ]] || sources_file=${tarball%.tar}.sources
+        echo "$sources" >"$sources_file"
+        mmdebstrap "${options[@]}" "${tarball%.tar}.part.tar" "$sources_file" >&2
         mv "${tarball%.tar}.part.tar" "$tarball"
-        echo "== $arch: clean system made in $(elapsed "$began")" >&2
+        rm -f "$sources_file"
+        echo "== $release $arch: clean system made in $(elapsed "$began")" >&2
     fi
     echo "$tarball"
 }
 
 enter_system() {
-    local arch=$1 tarball
-    system=$2
-    tarball=$(system_tarball "$arch")
-    mkdir -p "$system" "$system_cache/apt-archives-$arch/partial"
+    local own_display=0 arch release tarball
+    if [[ $1 == --own-display ]]; then
+        own_display=1
+        shift
+    fi
+    arch=$1 system=$2 release=${3:-bookworm}
+    tarball=${4:-$(system_tarball "$arch" "$release")}
+    system_archives=$system_cache/apt-archives-$release-$arch
+    mkdir -p "$system" "$system_archives/partial"
+    # The system's root a mount point of its own, as a system's root is: a program in it that
+    # makes a mount namespace (unshare, as the screen-reader check starts Orca) changes the
+    # propagation of its root, which the kernel refuses for a folder that is no mount point.
+    mount --bind "$system" "$system"
     tar -x -C "$system" -f "$tarball"
     # The system is thrown away after use, so dpkg need not wait for each file to reach the disk
     # (force-unsafe-io: no sync after each unpacked file).
     echo force-unsafe-io >"$system/etc/dpkg/dpkg.cfg.d/nebokal-throwaway"
-    system_mounts=("$system/proc" "$system/dev" "$system/tmp/.X11-unix"
-        "$system/var/cache/apt/archives")
+    system_mounts=("$system/proc" "$system/sys" "$system/dev/pts" "$system/dev"
+        "$system/var/cache/apt/archives" "$system")
     mount -t proc proc "$system/proc"
+    mount -t sysfs sysfs "$system/sys"
     mount --bind /dev "$system/dev"
-    mkdir -p "$system/tmp/.X11-unix"
-    mount --bind /tmp/.X11-unix "$system/tmp/.X11-unix"
-    mount --bind "$system_cache/apt-archives-$arch" "$system/var/cache/apt/archives"
+    mount -t devpts -o newinstance,ptmxmode=0666 devpts "$system/dev/pts"
+    if ((!own_display)); then
+        mkdir -p "$system/tmp/.X11-unix"
+        mount --bind /tmp/.X11-unix "$system/tmp/.X11-unix"
+        system_mounts=("$system/tmp/.X11-unix" "${system_mounts[@]}")
+    fi
+    mount --bind "$system_archives" "$system/var/cache/apt/archives"
     cp /etc/resolv.conf "$system/etc/resolv.conf"
 }
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Nebokal builds, runs and tests with, when any is missing.
+# Installs the Debian packages Nebokal builds, runs and tests with, when any is missing, on Debian 12
+# or 13 (the names that differ between them are chosen by the machine's release).
 # Usage: scripts/deps.sh [build|test|perf|screenshots|locale]
 #        scripts/deps.sh packages NAME...   (just these, for the other scripts: install_missing
 #        in scripts/lib.sh)
@@ -28,7 +29,12 @@ case "${1:-build}" in
         ;;&
     test)
         packages+=(libgtest-dev libbenchmark-dev libmpfr-dev xvfb xauth openbox
-            desktop-file-utils appstream binutils-mingw-w64-x86-64 clang libclang-rt-14-dev locales)
+            desktop-file-utils appstream binutils-mingw-w64-x86-64 clang locales)
+        # The compiler runtime of the release's default clang, whose sanitizers the fuzzers link.
+        release=$(machine_release)
+        known_release "$release"
+        declare -A clang_runtime=([bookworm]=libclang-rt-14-dev [trixie]=libclang-rt-19-dev)
+        packages+=("${clang_runtime[$release]}")
         # The package checks: Debian's checker, the manual page, the window class, Wayland.
         packages+=(lintian man-db groff-base x11-utils qt6-wayland weston)
         # The shell scripts' check.

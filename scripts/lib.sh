@@ -81,9 +81,24 @@ checked_ctest() {
     python3 "$scripts_dir/check_skips.py" "$(dirname "$junit")" "$junit"
 }
 
+# The Debian releases Nebokal is made for, oldest first, by codename.
+debian_releases=(bookworm trixie)
+# The codename of this machine's Debian release.
+machine_release() { sed -n 's/^VERSION_CODENAME=//p' /etc/os-release; }
+# Usage: known_release CODENAME. Fails, saying so, unless Nebokal is made for that release.
+known_release() {
+    [[ " ${debian_releases[*]} " == *" $1 "* ]] && return 0
+    echo "not a Debian release Nebokal is made for: '$1' (${debian_releases[*]})" >&2
+    return 1
+}
+
 # Debian 12's release architectures, this machine's first, then those of the cross presets in
-# CMakePresets.json: Nebokal has a package for each (scripts/packages.sh).
-mapfile -t debian_architectures < <(python3 "$scripts_dir/presets.py" debian)
+# CMakePresets.json: Nebokal has a package for each (scripts/packages.sh). None on a machine without
+# python3 yet: scripts/deps.sh, which installs it, needs none.
+debian_architectures=()
+if command -v python3 >/dev/null; then
+    mapfile -t debian_architectures < <(python3 "$scripts_dir/presets.py" debian)
+fi
 # Usage: architecture_arguments "$@". Sets the array architectures to the Debian architectures
 # given, or to all of them when none is; usage_error on any other word.
 architecture_arguments() {
@@ -154,7 +169,7 @@ instructions_per_call() {
 }
 
 # Usage: private_apt STATE_DIR [ARCH] [deb-src]. Sets the array apt_state to apt options for a
-# package state of its own in STATE_DIR: the machine's Debian archive entries (as deb-src entries
+# package state of its own in STATE_DIR: the machine's archive entries (as deb-src entries
 # with the third argument), lists and caches of its own, for ARCH alone when given, and runs
 # `apt-get update` in it. Downloads made with it leave the machine's sources, lists, architectures
 # and installed packages as they were.
@@ -162,13 +177,15 @@ private_apt() {
     local state=$1 arch=${2:-} kind=${3:-deb}
     mkdir -p "$state/sources" "$state/lists/partial" "$state/archives/partial"
     rm -f "$state/sources"/*
-    if [[ -f /etc/apt/sources.list.d/debian.sources ]]; then
-        sed -e "s/^Types:.*\\bdeb\\b.*/Types: $kind/" /etc/apt/sources.list.d/debian.sources \
-            >"$state/sources/debian.sources"
-    fi
-    if [[ -f /etc/apt/sources.list ]]; then
-        sed -n "s/^deb \\(.*\\)/$kind \\1/p" /etc/apt/sources.list >"$state/sources/debian.list"
-    fi
+    local file
+    for file in /etc/apt/sources.list.d/*.sources; do
+        [[ -f $file ]] || continue
+        sed -e "s/^Types:.*\\bdeb\\b.*/Types: $kind/" "$file" >"$state/sources/$(basename "$file")"
+    done
+    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [[ -f $file ]] || continue
+        sed -n "s/^deb \\(.*\\)/$kind \\1/p" "$file" >"$state/sources/$(basename "$file")"
+    done
     apt_state=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$state/sources"
         -o Dir::State::Lists="$state/lists" -o Dir::Cache="$state" -o Debug::NoLocking=1
         -o APT::Sandbox::User=root)
