@@ -27,6 +27,14 @@ set(CPACK_PACKAGE_DESCRIPTION
 and a distance between kilometres, astronomical units, light-years and parsecs,
 in 80-bit extended precision. Its interface is in Serbian (Latin script), for
 students and amateur astronomers.")
+# The Debian release the package is built for, the build machine's (a cross build links the same
+# release's packages of the target), in its version: 1.0.0.0+deb12 on Debian 12, 1.0.0.0+deb13 on
+# Debian 13. The two packages differ (each links its release's Qt), and a system upgraded from
+# Debian 12 to 13 takes the one built for 13, whose version sorts after. Elsewhere, none.
+file(STRINGS /etc/os-release os_release REGEX "^(ID|VERSION_ID)=")
+if(os_release MATCHES "(^|;)ID=debian(;|$)" AND os_release MATCHES "VERSION_ID=\"?([0-9]+)\"?")
+  set(CPACK_DEBIAN_PACKAGE_VERSION ${PROJECT_VERSION}+deb${CMAKE_MATCH_1})
+endif()
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})

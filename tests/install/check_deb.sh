@@ -25,7 +25,11 @@ if ! diff -u "$expected" "$work/files.txt"; then
 fi
 
 [[ $(dpkg-deb -f "$deb" Package) == nebokal ]]
-[[ $(dpkg-deb -f "$deb" Version) == 1.0.0.0 ]]
+# The version says the Debian release the package is built for (this machine's), so that versions
+# order rightly across releases.
+release=$(. /etc/os-release && echo "$VERSION_ID")
+[[ $(dpkg-deb -f "$deb" Version) == "1.0.0.0+deb$release" ]] ||
+    { echo "Version is $(dpkg-deb -f "$deb" Version), not 1.0.0.0+deb$release" >&2; exit 1; }
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(sed -e 's/ *([^)]*)//g' -e 's/, */\n/g' <<<"$depends")
 # Debian 13 renamed the libraries whose interface holds a time_t when it moved to a 64-bit time_t,
