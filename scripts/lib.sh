@@ -92,13 +92,15 @@ known_release() {
     return 1
 }
 
-# Debian 12's release architectures, this machine's first, then those of the cross presets in
-# CMakePresets.json: Nebokal has a package for each (scripts/packages.sh). None on a machine without
-# python3 yet: scripts/deps.sh, which installs it, needs none.
-debian_architectures=()
-if command -v python3 >/dev/null; then
-    mapfile -t debian_architectures < <(python3 "$scripts_dir/presets.py" debian)
-fi
+# The architectures Nebokal has a package for, by release, amd64 (the build machine's) first: each
+# release's release architectures, but Debian 12's mipsel, which is yet to come. scripts/packages.sh
+# builds them on a machine (or in a clean system, scripts/release_packages.sh) of that release.
+declare -A release_architectures=(
+    [bookworm]="amd64 arm64 armel armhf i386 mips64el ppc64el s390x"
+    [trixie]="amd64 arm64 armel armhf i386 ppc64el riscv64 s390x")
+# Those of this machine's release (Debian 12's where the machine has none of these releases).
+read -ra debian_architectures \
+    <<<"${release_architectures[$(machine_release)]:-${release_architectures[bookworm]}}"
 # Usage: architecture_arguments "$@". Sets the array architectures to the Debian architectures
 # given, or to all of them when none is; usage_error on any other word.
 architecture_arguments() {
@@ -107,7 +109,7 @@ architecture_arguments() {
     local arch
     for arch in "${architectures[@]}"; do
         [[ " ${debian_architectures[*]} " == *" $arch "* ]] ||
-            usage_error "not one of Debian 12's release architectures: '$arch'"
+            usage_error "not one of the architectures with a package on $(machine_release): '$arch'"
     done
 }
 # Usage: wait_gone PID SECONDS. Waits up to SECONDS for the process to end; fails if it has not.
@@ -119,21 +121,26 @@ wait_gone() {
     done
     return 1
 }
-# Usage: package_folder ARCH. Prints the folder, relative to the clone, of that architecture's
-# package: this machine's from the "release" preset, the others' from "debian-package".
+# Usage: package_folder ARCH [RELEASE]. Prints the folder, relative to the clone, of that
+# architecture's package: this machine's from the "release" preset, the others' from
+# "debian-package"; for another release than this machine's, the one scripts/release_packages.sh
+# copies it to.
 package_folder() {
-    if [[ $1 == amd64 ]]; then
+    if [[ -n ${2:-} && $2 != "$(machine_release)" ]]; then
+        echo "build-$2/package-$1"
+    elif [[ $1 == amd64 ]]; then
         echo build-release/package
     else
         echo "build-package-$1/package"
     fi
 }
-# Usage: package_file ARCH. Prints the path, relative to the clone, of that architecture's
-# package, and fails when there is none.
+# Usage: package_file ARCH [RELEASE]. Prints the path, relative to the clone, of that
+# architecture's package, and fails when there is none.
 package_file() {
     local files
-    files=("$(package_folder "$1")"/nebokal_*_"$1".deb)
-    [[ -f ${files[0]} ]] || { echo "no package for $1: scripts/packages.sh $1 makes it" >&2; return 1; }
+    files=("$(package_folder "$@")"/nebokal_*_"$1".deb)
+    [[ -f ${files[0]} ]] ||
+        { echo "no package for $1 ${2:-}: scripts/packages.sh makes it" >&2; return 1; }
     echo "${files[0]}"
 }
 

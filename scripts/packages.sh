@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Makes Nebokal's Debian package for Debian 12's release architectures, on this amd64 machine, and
-# checks each with lintian. Run as root (it installs what it needs):
-#   scripts/packages.sh [ARCH...]    (default: every architecture, scripts/presets.py debian)
+# Makes Nebokal's Debian packages for the release architectures of this amd64 machine's Debian
+# release (12 or 13), and checks each with lintian. Run as root (it installs what it needs):
+#   scripts/packages.sh [ARCH...]    (default: every architecture of this machine's release,
+#                                       release_architectures in scripts/lib.sh)
 # amd64 is this machine's own build, the "release" preset, into build-release/package/. Every
 # other architecture is built with Debian's cross compiler against that architecture's own Debian
-# packages of Qt and MPFR (scripts/target_system.sh), so the program links to Debian's Qt as
-# Debian's own Qt programs do and its package depends on what Debian ships for that architecture:
-# the "debian-package" preset, into build-package-ARCH/package/. Prints each package with its size
-# and the time it took.
+# packages of Qt and MPFR of the same release (scripts/target_system.sh), so the program links to
+# Debian's Qt as Debian's own Qt programs do and its package depends on what Debian ships for that
+# architecture: the "debian-package" preset, into build-package-ARCH/package/. Prints each package
+# with its size and the time it took.
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -6,8 +6,6 @@ is one configure preset. A preset that scripts/cross.sh builds and tests under a
 
 Usage:
   scripts/presets.py cross                 the presets scripts/cross.sh takes, one a line
-  scripts/presets.py debian                Debian's architectures with a package: this machine's
-                                           (amd64), then each cross preset's
   scripts/presets.py value PRESET NAME     a preset's cache variable (inherited ones too), or
                                            nothing
   scripts/presets.py cross-info PRESET     the preset's kind (debian, multiarch or other) and its
@@ -48,9 +46,6 @@ def main(argv):
     presets = configure_presets()
     if argv[1:] == ["cross"]:
         print("\n".join(cross(presets)))
-    elif argv[1:] == ["debian"]:
-        debian = [presets[n]["vendor"][VENDOR].get("debian-architecture") for n in cross(presets)]
-        print("\n".join(["amd64"] + [a for a in debian if a]))
     elif len(argv) == 4 and argv[1] == "value" and argv[2] in presets:
         value = cache_value(presets, argv[2], argv[3])
         if value is not None:

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Makes the folder that a cross build of the program for one of Debian's architectures compiles
-# and links against (cmake/toolchain-debian.cmake), and prints its path: Debian 12's own packages
-# of that architecture that building the program needs (Qt's development files, MPFR, and all
-# they depend on, down to the C library), each unpacked with its control files into packages/NAME/
-# (where dpkg-shlibdeps finds each library's package and symbols), and all of them together in
-# root/, the system root the compilers see. Run as root:
-#   scripts/target_system.sh ARCH      (arm64 armhf armel i386 ppc64el s390x mips64el)
+# and links against (cmake/toolchain-debian.cmake), and prints its path: the machine's Debian
+# release's own packages of that architecture that building the program needs (Qt's development
+# files, MPFR, and all they depend on, down to the C library), each unpacked with its control files
+# into packages/NAME/ (where dpkg-shlibdeps finds each library's package and symbols), and all of
+# them together in root/, the system root the compilers see. Run as root:
+#   scripts/target_system.sh ARCH      (release_architectures in scripts/lib.sh, but amd64)
 # Nothing is installed on this machine for it: apt works on a state of its own, and the
 # packages are only unpacked. The folder is $NEBOKAL_QT_CACHE (default /var/cache/nebokal)/
 # debian-ARCH-<key>, the key covering every package's name, version and architecture and this
