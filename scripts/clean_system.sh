@@ -4,13 +4,17 @@
 # machine's: made once with mmdebstrap (variant minbase: Debian's essential and required packages
 # and apt, as debootstrap makes the smallest Debian, from this machine's Debian archive), kept as a
 # tarball in $NEBOKAL_QT_CACHE (default /var/cache/nebokal)/system-RELEASE-ARCH-<key>.tar, the key
-# covering what goes into it, and unpacked afresh for each use. A foreign system runs through the kernel's
-# binfmt_misc and qemu-user-static, which clean_systems registers (for every later foreign program
-# of the machine too). Sourced after scripts/lib.sh by scripts/try_packages.sh and
-# scripts/repository_check.sh; run as root.
+# covering what goes into it, and unpacked afresh for each use. A foreign system runs through the
+# kernel's binfmt_misc and qemu-user-static, which clean_systems registers (for every later foreign
+# program of the machine too). Sourced after scripts/lib.sh by scripts/try_packages.sh,
+# scripts/repository_check.sh, scripts/release_test.sh and scripts/release_packages.sh; run as
+# root.
 #   clean_systems             installs what the systems need and registers qemu
 #   system_tarball ARCH [RELEASE]
 #                             prints the tarball of a clean system, made when missing
+#   enter_tested_system RELEASE FOLDER
+#                             the same for an amd64 system with the test command's packages and
+#                             a copy of this working tree in /nebokal (see below)
 #   enter_system [--own-display] ARCH FOLDER [RELEASE [TARBALL]]
 #                             unpacks a fresh system (or TARBALL, one made from it) into
 #                             FOLDER, with /proc, /sys, /dev, the X server's sockets (not with
@@ -112,6 +116,50 @@ enter_system() {
     fi
     mount --bind "$system_archives" "$system/var/cache/apt/archives"
     cp /etc/resolv.conf "$system/etc/resolv.conf"
+}
+
+# Usage: enter_tested_system RELEASE FOLDER. Enters, as enter_system --own-display does, a clean
+# amd64 system of RELEASE with everything the README's test command installs (scripts/deps.sh
+# test) and ccache, and copies this working tree into its /nebokal as a fresh clone has it (the
+# builds left out). That system is kept as a tarball beside the clean one,
+# tested-RELEASE-amd64-<key>.tar, the key covering the clean system and the scripts that make it:
+# made when missing (a few minutes of installing), unpacked otherwise. Sets system_environment to
+# the environment for a command in it (env -i): a user's, with CI's ccache where CI compiles
+# through one (its outputs kept in ccache-RELEASE/ beside the tarball). Run from the top of the
+# working tree.
+enter_tested_system() {
+    local release=$1 folder=$2 clean key tested began
+    clean=$(system_tarball amd64 "$release")
+    key=$(cat - scripts/deps.sh scripts/clean_system.sh <<<"$clean" | sha256sum | cut -c1-12)
+    tested=$system_cache/tested-$release-amd64-$key.tar
+    if [[ -f $tested ]]; then
+        enter_system --own-display amd64 "$folder" "$release" "$tested"
+    else
+        began=$(seconds)
+        enter_system --own-display amd64 "$folder" "$release"
+        mkdir -p "$system/nebokal/scripts"
+        cp scripts/deps.sh scripts/lib.sh "$system/nebokal/scripts/"
+        in_system apt-get update -qq
+        in_system bash /nebokal/scripts/deps.sh test
+        in_system bash /nebokal/scripts/deps.sh packages ccache
+        in_system apt-get clean
+        rm -rf "$system/nebokal"
+        rm -f "$system_cache/tested-$release-amd64-"*.tar
+        # The system without what is mounted in it, packed as the clean one is.
+        tar -c -C "$system" --one-file-system -f "$tested.part" .
+        mv "$tested.part" "$tested"
+        echo "== $release: the test command's packages installed and kept in $(elapsed "$began")"
+    fi
+    mkdir -p "$system/nebokal"
+    tar -c --exclude='./build*' --exclude=./screenshots . | tar -x -C "$system/nebokal"
+    system_environment=(HOME=/root LANG=C.UTF-8 CI="${CI:-}" PATH=/usr/sbin:/usr/bin:/sbin:/bin)
+    if [[ -n ${CMAKE_CXX_COMPILER_LAUNCHER:-} ]]; then
+        mkdir -p "$system_cache/ccache-$release" "$system/root/.cache/ccache"
+        mount --bind "$system_cache/ccache-$release" "$system/root/.cache/ccache"
+        system_mounts=("$system/root/.cache/ccache" "${system_mounts[@]}")
+        system_environment+=(CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+            CCACHE_BASEDIR=/nebokal CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=2G)
+    fi
 }
 
 # Usage: remove_systems FOLDER. Removes a folder that systems were entered in: first ends every
