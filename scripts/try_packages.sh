@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Installs Nebokal's Debian package of each given architecture with apt on a clean Debian 12
-# system of that architecture (under qemu user mode where it is not amd64), starts the installed
+# Installs Nebokal's Debian package of each given release and architecture with apt on a clean
+# Debian system of that release and architecture (under qemu user mode where it is not amd64),
+# starts the installed
 # program there on an X server of this machine (Xvfb with openbox), makes a calculation with the
 # keyboard alone (100 typed as Fahrenheit in the temperature window, then Enter) and reads its four
 # results back as a user copies them ("Kopiraj" in each result's menu), which must be 310.78 K,
 # 100.00 F, 37.78 C and 30.22 Re; then ends the program from the keyboard and checks it ended
-# well. Run as root, after scripts/packages.sh:
-#   scripts/try_packages.sh [ARCH...]   (default: every architecture, scripts/presets.py debian)
+# well. Run as root, after scripts/packages.sh (and scripts/release_packages.sh for another release):
+#   scripts/try_packages.sh [[RELEASE/]ARCH...]
+#       (RELEASE: a codename of debian_releases in scripts/lib.sh, default this machine's; ARCH:
+#       one of that release's release_architectures there. Default: every release's, all of them)
 # The clean systems, made once and unpacked afresh for each try, are those of
 # scripts/clean_system.sh. Tries run side by side, $NEBOKAL_TRY_JOBS (default 2) at a time, each
 # on an X server of its own; each one's output is printed when it ends.
@@ -16,8 +19,20 @@ cd "$(dirname "$0")/.."
 root=$PWD
 # shellcheck source=lib.sh
 source scripts/lib.sh
-usage="scripts/try_packages.sh [ARCH...]"
-architecture_arguments "$@"
+usage="scripts/try_packages.sh [[RELEASE/]ARCH...]"
+# The tries, each as RELEASE/ARCH.
+tries=()
+for release in "${debian_releases[@]}"; do
+    for arch in ${release_architectures[$release]}; do tries+=("$release/$arch"); done
+done
+(($#)) && tries=("$@")
+for index in "${!tries[@]}"; do
+    [[ ${tries[$index]} == */* ]] || tries[index]=$(machine_release)/${tries[$index]}
+    release=${tries[$index]%/*} arch=${tries[$index]#*/}
+    known_release "$release" || usage_error
+    [[ " ${release_architectures[$release]} " == *" $arch "* ]] ||
+        usage_error "not one of the architectures with a package on $release: '$arch'"
+done
 start=$(seconds)
 # shellcheck source=clean_system.sh
 source scripts/clean_system.sh
@@ -46,18 +61,20 @@ wait_window() {
     return 1
 }
 
-# Usage: try ARCH. The whole try on one architecture; its logs and screen in $work/ARCH/.
+# Usage: try RELEASE/ARCH. The whole try on one release and architecture; its logs and screen in
+# $work/RELEASE-ARCH/.
 try() {
-    local arch=$1 deb began installed
-    deb=$root/$(package_file "$arch")
+    local release=${1%/*} arch=${1#*/} deb began installed name
+    name=$release-$arch
+    deb=$root/$(package_file "$arch" "$release")
     began=$(seconds)
-    enter_system "$arch" "$work/$arch/root"
+    enter_system "$arch" "$work/$name/root" "$release"
     cp "$deb" "$system/tmp/"
-    echo "== $arch: installing $(basename "$deb") with apt"
-    in_system apt-get update -qq >"$work/$arch/apt.log" 2>&1
+    echo "== $release $arch: installing $(basename "$deb") with apt"
+    in_system apt-get update -qq >"$work/$name/apt.log" 2>&1
     in_system apt-get install -y -qq \
-        "/tmp/$(basename "$deb")" >>"$work/$arch/apt.log" 2>&1 ||
-        { tail -20 "$work/$arch/apt.log" >&2; return 1; }
+        "/tmp/$(basename "$deb")" >>"$work/$name/apt.log" 2>&1 ||
+        { tail -20 "$work/$name/apt.log" >&2; return 1; }
     # shellcheck disable=SC2016 # dpkg-query's own fields
     installed=$(in_system dpkg-query -W -f='${Version} ${Architecture}' nebokal)
     echo "   installed: nebokal $installed, $(in_system dpkg-query -W | wc -l) packages" \
@@ -73,15 +90,15 @@ try() {
     local emulation=()
     [[ $arch == s390x ]] && emulation=(QT_XCB_NO_MITSHM=1)
     in_system DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=/tmp/runtime \
-        LANG=C.UTF-8 HOME=/root "${emulation[@]}" nebokal >"$work/$arch/out" 2>"$work/$arch/err" &
+        LANG=C.UTF-8 HOME=/root "${emulation[@]}" nebokal >"$work/$name/out" 2>"$work/$name/err" &
     program=$!
     window=$(wait_window Nebokal 120) ||
-        { echo "$arch: no launcher window" >&2; cat "$work/$arch/err" >&2; return 1; }
+        { echo "$arch: no launcher window" >&2; cat "$work/$name/err" >&2; return 1; }
     key "$window" Return
     temperature=$(wait_window "Konverzija temperatura" 60) ||
         { echo "$arch: no temperature window" >&2; return 1; }
     key "$temperature" Down Down Tab ctrl+a 1 0 0 Return
-    import -window root "$work/$arch/temperature-100F.png"
+    import -window root "$work/$name/temperature-100F.png"
     key "$temperature" F6
     #        result     expected, in the order F6 and the arrow keys reach them
     for row in "Kelvin 310.78" "Farenhajt 100.00" "Celzijus 37.78" "Reomir 30.22"; do
@@ -103,26 +120,27 @@ try() {
     wait_gone "$program" 30 || { echo "$arch: the program did not end on Alt+F4" >&2; return 1; }
     wait "$program" || { echo "$arch: the program ended with status $?" >&2; return 1; }
     echo "   ran, calculated and ended well in $(elapsed "$ran")"
-    printf '%-9s %4d s  nebokal %s\n' "$arch" "$(($(seconds) - began))" "$installed" \
-        >"$work/$arch.time"
+    printf '%-17s %4d s  nebokal %s\n' "$release/$arch" "$(($(seconds) - began))" "$installed" \
+        >"$work/$name.time"
 }
 
-# Usage: run_try ARCH. One try, in a process of its own with a screen of its own, so that tries
-# run side by side; its output goes to $work/ARCH.log, its time to $work/ARCH.time. A try that
-# fails leaves its logs and screen in the clone, in build-try-ARCH/.
+# Usage: run_try RELEASE/ARCH. One try, in a process of its own with a screen of its own, so that
+# tries run side by side; its output goes to $work/RELEASE-ARCH.log, its time to
+# $work/RELEASE-ARCH.time. A try that fails leaves its logs and screen in the clone, in
+# build-try-RELEASE-ARCH/.
 run_try() {
-    local arch=$1
-    mkdir -p "$work/$arch"
+    local name=${1/\//-}
+    mkdir -p "$work/$name"
     (
         trap 'leave_system; stop_screen' EXIT
-        start_screen "$work/$arch/screen"
-        try "$arch"
-    ) >"$work/$arch.log" 2>&1 && return 0
-    rm -rf "$root/build-try-$arch"
-    mkdir -p "$root/build-try-$arch"
-    find "$work/$arch" -maxdepth 1 -type f -exec cp {} "$root/build-try-$arch/" \;
-    cp "$work/$arch.log" "$root/build-try-$arch/"
-    echo "== $arch failed; its logs and screen: build-try-$arch/" >>"$work/$arch.log"
+        start_screen "$work/$name/screen"
+        try "$1"
+    ) >"$work/$name.log" 2>&1 && return 0
+    rm -rf "$root/build-try-$name"
+    mkdir -p "$root/build-try-$name"
+    find "$work/$name" -maxdepth 1 -type f -exec cp {} "$root/build-try-$name/" \;
+    cp "$work/$name.log" "$root/build-try-$name/"
+    echo "== $1 failed; its logs and screen: build-try-$name/" >>"$work/$name.log"
     return 1
 }
 
@@ -145,24 +163,24 @@ failed=()
 finish_one() {
     local pid status=0
     wait -n -p pid "${!running[@]}" || status=$?
-    cat "$work/${running[$pid]}.log"
-    remove_systems "$work/${running[$pid]}/root"
+    cat "$work/${running[$pid]/\//-}.log"
+    remove_systems "$work/${running[$pid]/\//-}/root"
     ((status == 0)) || failed+=("${running[$pid]}")
     unset "running[$pid]"
 }
-for arch in "${architectures[@]}"; do
+for item in "${tries[@]}"; do
     # A foreign system's tarball is made before its try, one at a time: mmdebstrap under qemu
     # keeps a core busy.
-    system_tarball "$arch" >/dev/null
+    system_tarball "${item#*/}" "${item%/*}" >/dev/null
     while ((${#running[@]} >= jobs)); do finish_one; done
-    run_try "$arch" &
-    running[$!]=$arch
+    run_try "$item" &
+    running[$!]=$item
 done
 while ((${#running[@]})); do finish_one; done
 
 echo "======== installed and run"
-for arch in "${architectures[@]}"; do
-    cat "$work/$arch.time" 2>/dev/null || printf '%-9s failed\n' "$arch"
+for item in "${tries[@]}"; do
+    cat "$work/${item/\//-}.time" 2>/dev/null || printf '%-17s failed\n' "$item"
 done
 echo "== total: $(elapsed "$start")"
 if ((${#failed[@]})); then
