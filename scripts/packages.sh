@@ -20,24 +20,44 @@ start=$(seconds)
 bash scripts/deps.sh build
 install_missing dpkg-dev cpio lintian file
 
-made=()
-for arch in "${architectures[@]}"; do
-    began=$(seconds)
-    echo "======== $arch"
-    if [[ $arch == amd64 ]]; then
-        cmake --workflow --preset release
-    else
-        install_missing "g++-$(dpkg-architecture -a"$arch" -qDEB_HOST_GNU_TYPE 2>/dev/null)"
-        NEBOKAL_TARGET_SYSTEM=$(bash scripts/target_system.sh "$arch")
-        export NEBOKAL_TARGET_SYSTEM NEBOKAL_DEBIAN_ARCH=$arch
-        # Afresh: the folder of the target's packages changes when Debian updates one of them.
-        cmake --workflow --preset debian-package --fresh
+# Several architectures: each built by this script on its own, so that a failure stops only its own
+# build; every architecture is tried, and the failures told at the end.
+if ((${#architectures[@]} > 1)); then
+    made=()
+    failed=()
+    for arch in "${architectures[@]}"; do
+        began=$(seconds)
+        if bash scripts/packages.sh "$arch"; then
+            deb=$(package_file "$arch")
+            made+=("$(printf '%-9s %6d s  %5d KB  %s' "$arch" "$(($(seconds) - began))" \
+                "$(($(stat -c %s "$deb") / 1024))" "$deb")")
+        else
+            made+=("$(printf '%-9s %6d s  failed' "$arch" "$(($(seconds) - began))")")
+            failed+=("$arch")
+        fi
+    done
+    echo "======== packages"
+    printf '%s\n' "${made[@]}"
+    echo "== total: $(elapsed "$start")"
+    if ((${#failed[@]})); then
+        echo "No package for: ${failed[*]}" >&2
+        exit 1
     fi
-    deb=$(package_file "$arch")
-    bash tests/install/check_lintian.sh "$deb"
-    made+=("$(printf '%-9s %6d s  %5d KB  %s' "$arch" "$(($(seconds) - began))" \
-        "$(($(stat -c %s "$deb") / 1024))" "$deb")")
-done
-echo "======== packages"
-printf '%s\n' "${made[@]}"
-echo "== total: $(elapsed "$start")"
+    exit 0
+fi
+
+arch=${architectures[0]}
+echo "======== $arch"
+if [[ $arch == amd64 ]]; then
+    cmake --workflow --preset release
+else
+    install_missing "g++-$(dpkg-architecture -a"$arch" -qDEB_HOST_GNU_TYPE 2>/dev/null)"
+    NEBOKAL_TARGET_SYSTEM=$(bash scripts/target_system.sh "$arch")
+    export NEBOKAL_TARGET_SYSTEM NEBOKAL_DEBIAN_ARCH=$arch
+    # Afresh: the folder of the target's packages changes when Debian updates one of them.
+    cmake --workflow --preset debian-package --fresh
+fi
+deb=$(package_file "$arch")
+bash tests/install/check_lintian.sh "$deb"
+printf '%-9s %6d s  %5d KB  %s\n' "$arch" "$(($(seconds) - start))" \
+    "$(($(stat -c %s "$deb") / 1024))" "$deb"

@@ -39,13 +39,18 @@ mkdir -p "$system_cache/$release" "$system/var/cache/nebokal"
 mount --bind "$system_cache/$release" "$system/var/cache/nebokal"
 system_mounts=("$system/var/cache/nebokal" "${system_mounts[@]}")
 
+status=0
 # shellcheck disable=SC2016 # expanded in the system
 in_system env -i "${system_environment[@]}" bash -c 'cd /nebokal && bash scripts/packages.sh "$@"' \
-    packages "${architectures[@]}"
+    packages "${architectures[@]}" || status=$?
+# Each package made, also when another failed.
 for arch in "${architectures[@]}"; do
     folder=$root/$(package_folder "$arch" "$release")
     rm -rf "$folder"
+    made=("$system/nebokal/$(package_folder "$arch")"/nebokal_*_"$arch".deb)
+    [[ -f ${made[0]} ]] || continue
     mkdir -p "$folder"
-    cp "$system/nebokal/$(package_folder "$arch")"/{nebokal_*_"$arch".deb,SHA256SUMS} "$folder/"
+    cp "${made[0]}" "$(dirname "${made[0]}")/SHA256SUMS" "$folder/"
 done
 echo "== $release packages in build-$release/: $(elapsed "$start")"
+exit "$status"
