@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Nebokal builds, runs and tests with, when any is missing, on Debian 12
-# or 13 (the names that differ between them are chosen by the machine's release).
+# Installs the Debian packages Nebokal builds, runs and tests with, when any is missing, on Debian
+# 12 or 13 (the names that differ between them are chosen by the machine's release).
 # Usage: scripts/deps.sh [build|test|perf|screenshots|locale]
 #        scripts/deps.sh packages NAME...   (just these, for the other scripts: install_missing
 #        in scripts/lib.sh)
