@@ -108,9 +108,14 @@ architecture_arguments() {
     ((${#architectures[@]})) || architectures=("${debian_architectures[@]}")
     local arch
     for arch in "${architectures[@]}"; do
-        [[ " ${debian_architectures[*]} " == *" $arch "* ]] ||
-            usage_error "not one of the architectures with a package on $(machine_release): '$arch'"
+        known_architecture "$(machine_release)" "$arch"
     done
+}
+# Usage: known_architecture RELEASE ARCH. Calls usage_error unless Nebokal has a package for ARCH on
+# that release.
+known_architecture() {
+    [[ " ${release_architectures[$1]:-${debian_architectures[*]}} " == *" $2 "* ]] ||
+        usage_error "not one of the architectures with a package on $1: '$2'"
 }
 # Usage: wait_gone PID SECONDS. Waits up to SECONDS for the process to end; fails if it has not.
 wait_gone() {

@@ -23,10 +23,7 @@ shift
 known_release "$release" || usage_error
 architectures=("$@")
 ((${#architectures[@]})) || read -ra architectures <<<"${release_architectures[$release]}"
-for arch in "${architectures[@]}"; do
-    [[ " ${release_architectures[$release]} " == *" $arch "* ]] ||
-        usage_error "not one of the architectures with a package on $release: '$arch'"
-done
+for arch in "${architectures[@]}"; do known_architecture "$release" "$arch"; done
 start=$(seconds)
 # shellcheck source=clean_system.sh
 source scripts/clean_system.sh

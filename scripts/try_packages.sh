@@ -30,8 +30,7 @@ for index in "${!tries[@]}"; do
     [[ ${tries[$index]} == */* ]] || tries[index]=$(machine_release)/${tries[$index]}
     release=${tries[$index]%/*} arch=${tries[$index]#*/}
     known_release "$release" || usage_error
-    [[ " ${release_architectures[$release]} " == *" $arch "* ]] ||
-        usage_error "not one of the architectures with a package on $release: '$arch'"
+    known_architecture "$release" "$arch"
 done
 start=$(seconds)
 # shellcheck source=clean_system.sh
