@@ -28,6 +28,16 @@ arguments 1 1 "$@"
 platform=$1
 [[ " ${platforms[*]} " == *" $platform "* ]] || usage_error "no cross preset named '$platform'"
 read -r kind debian_arch <<<"$(python3 scripts/presets.py cross-info "$platform")"
+# A Debian architecture is built with its release's packages: one of another release's alone
+# (riscv64, Debian 13) is built in a clean system of that release.
+if [[ $debian_arch != - && " ${debian_architectures[*]} " != *" $debian_arch "* ]]; then
+    for release in "${debian_releases[@]}"; do
+        [[ " ${release_architectures[$release]} " == *" $debian_arch "* ]] &&
+            usage_error "$debian_arch is not of this machine's Debian release; build it in a \
+$release system: scripts/release_test.sh $release scripts/cross.sh $platform"
+    done
+    usage_error "$debian_arch is not of this machine's Debian release"
+fi
 cases=${NEBOKAL_CROSS_CASES:-100000}
 # shellcheck source=mingw_tests.sh
 source scripts/mingw_tests.sh

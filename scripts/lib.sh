@@ -93,10 +93,10 @@ known_release() {
 }
 
 # The architectures Nebokal has a package for, by release, amd64 (the build machine's) first: each
-# release's release architectures, but Debian 12's mipsel, which is yet to come. scripts/packages.sh
-# builds them on a machine (or in a clean system, scripts/release_packages.sh) of that release.
+# release's release architectures. scripts/packages.sh builds them on a machine (or in a clean
+# system, scripts/release_packages.sh) of that release.
 declare -A release_architectures=(
-    [bookworm]="amd64 arm64 armel armhf i386 mips64el ppc64el s390x"
+    [bookworm]="amd64 arm64 armel armhf i386 mips64el mipsel ppc64el s390x"
     [trixie]="amd64 arm64 armel armhf i386 ppc64el riscv64 s390x")
 # Those of this machine's release (Debian 12's where the machine has none of these releases).
 read -ra debian_architectures \
