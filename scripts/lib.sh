@@ -83,6 +83,9 @@ checked_ctest() {
 
 # The Debian releases Nebokal is made for, oldest first, by codename.
 debian_releases=(bookworm trixie)
+# Each release's number, which names it in the version of its package (1.0.0.0+deb12, +deb13).
+# shellcheck disable=SC2034 # for the scripts that source this one
+declare -A release_numbers=([bookworm]=12 [trixie]=13)
 # The codename of this machine's Debian release.
 machine_release() { sed -n 's/^VERSION_CODENAME=//p' /etc/os-release; }
 # Usage: known_release CODENAME. Fails, saying so, unless Nebokal is made for that release.

@@ -1,12 +1,10 @@
 #!/usr/bin/env bash
 # Installs Nebokal's Debian package of each given release and architecture with apt on a clean
 # Debian system of that release and architecture (under qemu user mode where it is not amd64),
-# starts the installed
-# program there on an X server of this machine (Xvfb with openbox), makes a calculation with the
-# keyboard alone (100 typed as Fahrenheit in the temperature window, then Enter) and reads its four
-# results back as a user copies them ("Kopiraj" in each result's menu), which must be 310.78 K,
-# 100.00 F, 37.78 C and 30.22 Re; then ends the program from the keyboard and checks it ended
-# well. Run as root, after scripts/packages.sh (and scripts/release_packages.sh for another release):
+# starts the installed program there on an X server of this machine (Xvfb with openbox) and makes
+# a calculation with the keyboard alone, reading its results back as a user copies them
+# (scripts/keyboard_try.sh). Run as root, after scripts/packages.sh (and
+# scripts/release_packages.sh for another release):
 #   scripts/try_packages.sh [[RELEASE/]ARCH...]
 #       (RELEASE: a codename of debian_releases in scripts/lib.sh, default this machine's; ARCH:
 #       one of that release's release_architectures there. Default: every release's, all of them)
@@ -35,30 +33,10 @@ done
 start=$(seconds)
 # shellcheck source=clean_system.sh
 source scripts/clean_system.sh
+# shellcheck source=keyboard_try.sh
+source scripts/keyboard_try.sh
 clean_systems
 install_missing xvfb xauth openbox xdotool xclip x11-utils imagemagick
-
-# The keys that make the calculation and read its results, as a user without a mouse does: the
-# launcher starts with "Temperatura" focused; in the temperature window the unit comes first
-# (Kelvin, then Celzijus, then Farenhajt), Tab reaches the entry, F6 the results.
-# Usage: key WINDOW KEY...
-key() {
-    local window=$1
-    shift
-    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-    xdotool key --delay 150 "$@"
-    sleep 0.5
-}
-# Usage: wait_window TITLE SECONDS. Prints the id of the visible window of that exact title.
-wait_window() {
-    local id end=$((SECONDS + $2))
-    while ((SECONDS < end)); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1) || true
-        [[ -n $id ]] && { echo "$id"; return 0; }
-        sleep 0.5
-    done
-    return 1
-}
 
 # Usage: try RELEASE/ARCH. The whole try on one release and architecture; its logs and screen in
 # $work/RELEASE-ARCH/.
@@ -79,45 +57,9 @@ try() {
     echo "   installed: nebokal $installed, $(in_system dpkg-query -W | wc -l) packages" \
         "in the system, $(elapsed "$began")"
 
-    local ran program window temperature got failed=0
+    local ran
     ran=$(seconds)
-    mkdir -m 0700 "$system/tmp/runtime"
-    # Under qemu's s390x emulation the X connection breaks when Qt hands the X server a shared
-    # memory segment ("xcb_shm_create_segment() failed", connection error 7: passing the file
-    # descriptor failed), so there Qt sends its images over the connection itself, as it does to
-    # a remote X server.
-    local emulation=()
-    [[ $arch == s390x ]] && emulation=(QT_XCB_NO_MITSHM=1)
-    in_system DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=/tmp/runtime \
-        LANG=C.UTF-8 HOME=/root "${emulation[@]}" nebokal >"$work/$name/out" 2>"$work/$name/err" &
-    program=$!
-    window=$(wait_window Nebokal 120) ||
-        { echo "$arch: no launcher window" >&2; cat "$work/$name/err" >&2; return 1; }
-    key "$window" Return
-    temperature=$(wait_window "Konverzija temperatura" 60) ||
-        { echo "$arch: no temperature window" >&2; return 1; }
-    key "$temperature" Down Down Tab ctrl+a 1 0 0 Return
-    import -window root "$work/$name/temperature-100F.png"
-    key "$temperature" F6
-    #        result     expected, in the order F6 and the arrow keys reach them
-    for row in "Kelvin 310.78" "Farenhajt 100.00" "Celzijus 37.78" "Reomir 30.22"; do
-        read -r scale expected <<<"$row"
-        xclip -selection clipboard -i </dev/null
-        key "$temperature" shift+F10 Return
-        got=$(xclip -selection clipboard -o 2>/dev/null) || got=""
-        if [[ $got == "$expected" ]]; then
-            echo "   $scale: $got"
-        else
-            echo "$arch: $scale copied '$got', expected $expected" >&2
-            failed=1
-        fi
-        key "$temperature" Right
-    done
-    ((failed == 0)) || return 1
-    key "$temperature" alt+F4
-    key "$window" alt+F4
-    wait_gone "$program" 30 || { echo "$arch: the program did not end on Alt+F4" >&2; return 1; }
-    wait "$program" || { echo "$arch: the program ended with status $?" >&2; return 1; }
+    keyboard_try "$release/$arch" "$work/$name" || return 1
     echo "   ran, calculated and ended well in $(elapsed "$ran")"
     printf '%-17s %4d s  nebokal %s\n' "$release/$arch" "$(($(seconds) - began))" "$installed" \
         >"$work/$name.time"
