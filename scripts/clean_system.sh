@@ -103,12 +103,15 @@ enter_system() {
     # The system is thrown away after use, so dpkg need not wait for each file to reach the disk
     # (force-unsafe-io: no sync after each unpacked file).
     echo force-unsafe-io >"$system/etc/dpkg/dpkg.cfg.d/nebokal-throwaway"
-    system_mounts=("$system/proc" "$system/sys" "$system/dev/pts" "$system/dev"
+    system_mounts=("$system/proc" "$system/sys" "$system/dev/pts" "$system/dev/shm" "$system/dev"
         "$system/var/cache/apt/archives" "$system")
     mount -t proc proc "$system/proc"
     mount -t sysfs sysfs "$system/sys"
     mount --bind /dev "$system/dev"
     mount -t devpts -o newinstance,ptmxmode=0666 devpts "$system/dev/pts"
+    # Shared memory of the system's own, which every user may use, as on any Debian system (the
+    # machine's /dev holds none of its own: POSIX semaphores, as faketime makes, need it).
+    mount -t tmpfs -o mode=1777,nosuid,nodev shm "$system/dev/shm"
     if ((!own_display)); then
         mkdir -p "$system/tmp/.X11-unix"
         mount --bind /tmp/.X11-unix "$system/tmp/.X11-unix"

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Builds one commit twice and checks that both builds give the same bytes: the Debian package and
-# the program in it (with --all-architectures, those of every Debian 12 architecture, as
-# scripts/packages.sh makes them), and, when the static Qt for mingw-w64 of scripts/windows.sh is
+# the program in it (with --all-architectures, those of every architecture of the machine's
+# Debian release, as scripts/packages.sh makes them; with --architecture ARCH, given once for
+# each, those of the architectures given), and, when the static Qt for mingw-w64 of scripts/windows.sh is
 # in its cache, nebokal.exe, the portable zip and the installer. Run as root (it installs what it
 # needs):
-#   scripts/reproducible.sh [--all-architectures] [--first-built] [--second-only | --second-built]
-#                           [COMMIT]  (default: HEAD; uncommitted changes are not built)
+#   scripts/reproducible.sh [--all-architectures | --architecture ARCH...] [--first-built]
+#                           [--second-only | --second-built] [COMMIT]
+#                           (default: HEAD; uncommitted changes are not built)
+# On Debian 13, from a Debian 12 machine, in a clean Debian 13 system (the Windows files are
+# Debian 12's and are left out there):
+#   scripts/release_test.sh trixie scripts/reproducible.sh --architecture amd64 --architecture armhf
 # --first-built takes the Debian packages that scripts/packages.sh made in this clone as the first
 # build (CI makes them just before, from the same commit): the clone must be at COMMIT with no
 # change to a tracked file. Only the Windows files are then built for the first build, in the clone.
@@ -29,8 +34,9 @@ cd "$(dirname "$0")/.."
 root=$PWD
 # shellcheck source=lib.sh
 source "$root/scripts/lib.sh"
-usage="scripts/reproducible.sh [--all-architectures] [--first-built] [--second-only | --second-built] [COMMIT]"
+usage="scripts/reproducible.sh [--all-architectures | --architecture ARCH...] [--first-built] [--second-only | --second-built] [COMMIT]"
 architectures=(amd64)
+given=()
 first_built=0
 # Which part of the work this run does: both builds and the comparison, the second build alone,
 # or the first build and the comparison with a second build made before.
@@ -38,6 +44,12 @@ part=all
 while [[ ${1:-} == --* ]]; do
     case $1 in
         --all-architectures) architectures=("${debian_architectures[@]}") ;;
+        --architecture)
+            (($# >= 2)) || usage_error
+            known_architecture "$(machine_release)" "$2"
+            given+=("$2")
+            shift
+            ;;
         --first-built) first_built=1 ;;
         --second-only) [[ $part == all ]] || usage_error; part=second ;;
         --second-built) [[ $part == all ]] || usage_error; part=first ;;
@@ -46,6 +58,13 @@ while [[ ${1:-} == --* ]]; do
     shift
 done
 arguments 0 1 "$@"
+# amd64, the machine's own, first: the rest are built with the cross compilers.
+if ((${#given[@]})); then
+    architectures=(amd64)
+    for arch in "${given[@]}"; do
+        [[ " ${architectures[*]} " == *" $arch "* ]] || architectures+=("$arch")
+    done
+fi
 start=$(seconds)
 
 commit=$(git rev-parse --verify "${1:-HEAD}^{commit}")
