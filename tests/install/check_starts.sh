@@ -32,6 +32,13 @@ if ! kill -0 "$program_pid" 2>/dev/null; then
     exit 1
 fi
 xdotool windowactivate --sync "$launcher" key --clearmodifiers alt+F4
+# On a loaded machine the window manager may let a synthetic key go by while it settles the focus
+# (seen once, in CI on Debian 13: the program idle, its launcher still shown and active): a user
+# presses again. A program that ignores the close, or hangs on its way out, fails either way.
+if ! wait_gone "$program_pid" 10 && [[ $(xwininfo -id "$launcher" 2>&1) == *'IsViewable'* ]]; then
+    echo "Alt+F4 left the launcher on the screen; pressed again" >&2
+    xdotool windowactivate --sync "$launcher" key --clearmodifiers alt+F4
+fi
 if ! wait_gone "$program_pid" 10; then
     echo "the program did not end when its launcher window was closed" >&2
     # What the screen and the program were doing then, to tell a lost key from a program that
