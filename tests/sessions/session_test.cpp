@@ -121,15 +121,56 @@ bool WmHidden(QWidget* window) {
         .contains(QLatin1String("_NET_WM_STATE_HIDDEN"));
 }
 
-// The window the window manager has on top of all others (the last of _NET_CLIENT_LIST_STACKING),
-// as a window id; 0 where it tells none.
-WId TopWindow() {
-    const QString out =
-        XTool(QStringLiteral("xprop"),
-              {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
-    bool ok = false;
-    const WId top = out.section(QLatin1Char(' '), -1).trimmed().toULongLong(&ok, 16);
-    return ok ? top : 0;
+// Whether a window manager runs on the screen: one announces itself on the root window.
+bool WindowManagerRuns() {
+    return XTool(QStringLiteral("xprop"),
+                 {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+        .contains(QLatin1String("window id"));
+}
+
+// Which of `windows` is on top of the others, as a window id; 0 where none is shown. Under a window
+// manager, as it tells (_NET_CLIENT_LIST_STACKING, bottom first); with none, as the X server has
+// the children of the root window (xwininfo lists them top first).
+WId TopOf(const QList<QWidget*>& windows) {
+    QList<WId> ids;
+    for (QWidget* window : windows) {
+        if (window->isVisible()) {
+            ids.append(window->winId());
+        }
+    }
+    QList<WId> stacking;  // top first
+    if (WindowManagerRuns()) {
+        const QString out =
+            XTool(QStringLiteral("xprop"),
+                  {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+        for (const QString& field : out.section(QLatin1Char('#'), 1).split(QLatin1Char(','))) {
+            stacking.prepend(field.trimmed().toULongLong(nullptr, 16));
+        }
+    } else {
+        const QString out = XTool(QStringLiteral("xwininfo"),
+                                  {QStringLiteral("-root"), QStringLiteral("-children")});
+        for (const QString& line : out.split(QLatin1Char('\n'))) {
+            if (line.trimmed().startsWith(QLatin1String("0x"))) {
+                stacking.append(
+                    line.trimmed().section(QLatin1Char(' '), 0, 0).toULongLong(nullptr, 16));
+            }
+        }
+    }
+    for (const WId id : stacking) {
+        if (ids.contains(id)) {
+            return id;
+        }
+    }
+    return 0;
+}
+
+// Brings a window over the others as a click on it does: the window manager activates it, or with
+// none the X server raises it.
+void BringOver(QWidget* window) {
+    QProcess::execute(
+        QStringLiteral("xdotool"),
+        {WindowManagerRuns() ? QStringLiteral("windowactivate") : QStringLiteral("windowraise"),
+         QString::number(window->winId())});
 }
 
 // Where the inside of a window lies on the screen, as the X server has it.
@@ -225,7 +266,9 @@ class SessionTest : public QObject {
     }
 
     // A window asked for again from the launcher while it is open behind another comes to the
-    // front. Only X11 tells a client the order of the windows.
+    // front, under a window manager and with none (scripts/x11_check.sh runs this alone on a screen
+    // without one), where nothing but the program itself can raise it. Only X11 tells a client the
+    // order of the windows.
     void openWindowComesToTheFront_data() { testing::WindowsData(testing::Launcher::kLeftOut); }
     void openWindowComesToTheFront() {
         if (!OnX11()) {
@@ -236,16 +279,20 @@ class SessionTest : public QObject {
         QWidget* launcher = testing::FormNamed(u"main"_s);
         auto* launcherButton = testing::Child<QPushButton>(launcher, button.toLatin1().constData());
         QWidget* shown = testing::FormNamed(window);
+        const QList<QWidget*> windows{launcher, shown};
         launcherButton->click();
         QVERIFY(QTest::qWaitForWindowExposed(shown));
-        NEBOKAL_TRY_COMPARE(TopWindow(), shown->winId());
+        NEBOKAL_TRY_COMPARE(TopOf(windows), shown->winId());
         // The launcher comes over it, as a click on the launcher brings it.
-        QProcess::execute(QStringLiteral("xdotool"),
-                          {QStringLiteral("windowactivate"), QString::number(launcher->winId())});
-        NEBOKAL_TRY_COMPARE(TopWindow(), launcher->winId());
+        BringOver(launcher);
+        NEBOKAL_TRY_COMPARE(TopOf(windows), launcher->winId());
 
         launcherButton->click();
-        NEBOKAL_TRY_COMPARE(TopWindow(), shown->winId());
+        NEBOKAL_TRY_COMPARE(TopOf(windows), shown->winId());
+        if (!WindowManagerRuns()) {
+            // With no window manager the window is also given the keyboard.
+            NEBOKAL_TRY_COMPARE(QApplication::activeWindow(), shown);
+        }
     }
 
     // A window the user moved, closed and shown again comes back where the user left it. The

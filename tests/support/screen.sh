@@ -5,10 +5,13 @@
 #                        starts both on a screen of that size (default 800x600, 24-bit colour),
 #                        exports DISPLAY and leaves their logs in FOLDER; it returns once openbox
 #                        manages the screen
+#   start_bare_screen FOLDER [WIDTHxHEIGHT [XVFB_OPTION...]]
+#                        the same screen with no window manager, where only the programs themselves
+#                        place, raise and focus their windows
 #   stop_screen          ends them
 # SPDX-License-Identifier: MIT
 
-start_screen() {  # log folder, screen size, Xvfb's other options
+start_bare_screen() {  # log folder, screen size, Xvfb's other options
     local logs=$1 size=${2:-800x600} i
     shift $(($# < 2 ? $# : 2))
     mkdir -p "$logs"
@@ -24,6 +27,11 @@ start_screen() {  # log folder, screen size, Xvfb's other options
     [[ -s $logs/display ]] || { echo "Xvfb did not start" >&2; exit 1; }
     DISPLAY=:$(head -n1 "$logs/display")
     export DISPLAY
+}
+
+start_screen() {  # log folder, screen size, Xvfb's other options
+    local logs=$1 i
+    start_bare_screen "$@"
     openbox >"$logs/openbox.log" 2>&1 &
     openbox_pid=$!
     # A window manager announces itself on the root window once it manages the screen.
@@ -38,4 +46,5 @@ start_screen() {  # log folder, screen size, Xvfb's other options
 
 stop_screen() {
     kill "${openbox_pid:-}" "${xvfb:-}" 2>/dev/null || true
+    openbox_pid="" xvfb=""
 }
