@@ -3,8 +3,10 @@
 #include "platform/application.h"
 
 #include <QIcon>
+#include <QStyle>
 
 #include "platform/accessibility.h"
+#include "platform/focus_mark.h"
 #include "platform/messagebox.h"
 
 namespace nebokal::platform {
@@ -12,6 +14,8 @@ namespace nebokal::platform {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // Only closing the main window ends the program.
     setQuitOnLastWindowClosed(false);
+    // The style the desktop (or the user, with -style) chose, with a focus mark that can be seen.
+    setStyle(new FocusMarkStyle(style()->name()));
     // Before any window exists: Qt keeps the accessible interface it first made for an object.
     InstallAccessibleRoles();
 }

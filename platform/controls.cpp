@@ -7,8 +7,11 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
 
 #include <algorithm>
+
+#include "platform/focus_mark.h"
 
 namespace nebokal::platform {
 
@@ -91,6 +94,14 @@ void ValueLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     QLabel::mouseDoubleClickEvent(event);
     if (textInteractionFlags() & Qt::TextSelectableByMouse) {
         setSelection(0, static_cast<int>(text().size()));
+    }
+}
+
+void ValueLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        DrawFocusMark(&painter, rect(), palette(), this);
     }
 }
 

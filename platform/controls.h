@@ -23,7 +23,8 @@ namespace nebokal::platform {
 //
 // A value is no Tab stop; the keyboard reaches it through its window (F6, see Form). Once there,
 // the arrow keys move the focus through the values of its box in reading order (line by line, left
-// to right), Right and Down forwards and Left and Up back, round from the last to the first.
+// to right), Right and Down forwards and Left and Up back, round from the last to the first. The
+// value with the focus shows the focus mark round it (see focus_mark.h).
 class ValueLabel : public QLabel {
     Q_OBJECT
 
@@ -47,6 +48,7 @@ class ValueLabel : public QLabel {
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     int room_ = 0;  // 0: no limit

@@ -12,7 +12,8 @@
 // The keyboard reaches what the mouse does without a change to the Tab order: F6 takes the focus
 // to the window's first value (a ValueLabel, in reading order), where the arrow keys move between
 // the values, and F6 again takes it back to the control it came from; Shift+F10 opens the focused
-// control's context menu, as the Menu key does.
+// control's context menu, as the Menu key does. A window opened from one where the keyboard has
+// moved the focus shows the focus mark (focus_mark.h) from the start.
 // SPDX-License-Identifier: MIT
 #pragma once
 
@@ -83,6 +84,7 @@ class Form : public QWidget {
     bool labelsSized_ = false;
     bool menuColour_ = false;
     bool recolouring_ = false;
+    bool keyboardOpened_ = false;  // shown from a window the keyboard is used in
     std::optional<QPoint> hiddenAt_;  // where the window was when it was last hidden
     QPointer<QWidget> beforeValues_;  // the control F6 left for the values
 };

@@ -124,6 +124,10 @@ void MessageBox::showEvent(QShowEvent* event) {
     const QWidget* owner = parentWidget();
     CentreFrame(this, owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen());
     QDialog::showEvent(event);
+    // The keyboard's focus mark on "OK" where the owner shows it (focus_mark.h).
+    if (owner != nullptr && owner->window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        setAttribute(Qt::WA_KeyboardFocusChange);
+    }
 }
 
 QString MessageBox::text() const {

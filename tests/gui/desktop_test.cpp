@@ -30,18 +30,6 @@ QRect Available() {
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
-// A dark scheme as desktops offer it: light text on a near-black window.
-QPalette DarkPalette() {
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x22, 0x20, 0x20));
-    dark.setColor(QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
-    dark.setColor(QPalette::Base, QColor(0x18, 0x18, 0x18));
-    dark.setColor(QPalette::Text, QColor(0xe0, 0xe0, 0xe0));
-    dark.setColor(QPalette::Button, QColor(0x30, 0x30, 0x30));
-    dark.setColor(QPalette::ButtonText, QColor(0xe0, 0xe0, 0xe0));
-    return dark;
-}
-
 // The contrast a text needs for WCAG level AA (normal size).
 constexpr double kLevelAA = 4.5;
 
@@ -261,7 +249,7 @@ class DesktopTest : public testing::LauncherTestCase {
 
     void navyStaysReadableOnADarkPalette() {
         DestroyWindows(*platform::Application::Instance());
-        QApplication::setPalette(DarkPalette());
+        QApplication::setPalette(testing::DarkPalette());
         CreateLauncher(*platform::Application::Instance());
         CheckNavyTextsReadable();
         for (QWidget* text : NavyTexts()) {
@@ -274,7 +262,7 @@ class DesktopTest : public testing::LauncherTestCase {
     // the event loop.
     void navyTurnsReadableWhenThePaletteTurnsDark() {
         NavyTexts();  // builds them all
-        QApplication::setPalette(DarkPalette());
+        QApplication::setPalette(testing::DarkPalette());
         QCoreApplication::processEvents();
         CheckNavyTextsReadable();
         QApplication::setPalette(QPalette());  // and back

@@ -49,6 +49,17 @@ void FilterWarnings(QtMsgType type, const QMessageLogContext& context, const QSt
 
 }  // namespace
 
+QPalette DarkPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x22, 0x20, 0x20));
+    dark.setColor(QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
+    dark.setColor(QPalette::Base, QColor(0x18, 0x18, 0x18));
+    dark.setColor(QPalette::Text, QColor(0xe0, 0xe0, 0xe0));
+    dark.setColor(QPalette::Button, QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::ButtonText, QColor(0xe0, 0xe0, 0xe0));
+    return dark;
+}
+
 void TakeOverFatalWarnings() {
     fatalWarnings = !qEnvironmentVariableIsEmpty("QT_FATAL_WARNINGS");
     qunsetenv("QT_FATAL_WARNINGS");

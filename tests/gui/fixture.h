@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QObject>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
@@ -136,6 +137,9 @@ QStringList DistanceResults();
 
 // The "?" button in the row of the radio item that reads `caption`; nullptr unless exactly one.
 QPushButton* ExplanationBeside(QWidget* window, const QString& caption);
+
+// A dark scheme as desktops offer it: light text on a near-black window.
+QPalette DarkPalette();
 
 // Takes QT_FATAL_WARNINGS over from Qt (see above); called before anything can warn.
 void TakeOverFatalWarnings();

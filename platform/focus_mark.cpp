@@ -1,0 +1,69 @@
+// The focus mark over the desktop's style.
+// SPDX-License-Identifier: MIT
+#include "platform/focus_mark.h"
+
+#include <QPainter>
+#include <QRadioButton>
+#include <QStyleOption>
+#include <QWidget>
+
+namespace nebokal::platform {
+
+FocusMarkStyle::FocusMarkStyle(const QString& key) : QProxyStyle(key) {}
+
+void FocusMarkStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                   QPainter* painter, const QWidget* widget) const {
+    switch (element) {
+        case PE_FrameFocusRect:
+            // Asked for by push buttons and radio items with the focus; the base style draws it
+            // only once the keyboard has moved the focus.
+            // A radio item's is drawn round the whole item (drawControl).
+            if (option->state.testFlag(State_KeyboardFocusChange) &&
+                qobject_cast<const QRadioButton*>(widget) == nullptr) {
+                DrawFocusMark(painter, option->rect, option->palette, widget);
+            }
+            return;
+        case PE_PanelLineEdit:
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            if (option->state.testFlag(State_HasFocus)) {
+                DrawFocusMark(painter, option->rect, option->palette, widget);
+            }
+            return;
+        default:
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+}
+
+void FocusMarkStyle::drawControl(ControlElement element, const QStyleOption* option,
+                                 QPainter* painter, const QWidget* widget) const {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    // Some styles mark a push button's focus by its outline alone.
+    const QStyle::State keyboardFocus = State_HasFocus | State_KeyboardFocusChange;
+    if ((option->state & keyboardFocus) != keyboardFocus) {
+        return;
+    }
+    if (element == CE_PushButton) {
+        DrawFocusMark(painter, subElementRect(SE_PushButtonFocusRect, option, widget),
+                      option->palette, widget);
+    } else if (element == CE_RadioButton) {
+        // Round the whole item, where its text alone is a small mark.
+        DrawFocusMark(painter, option->rect, option->palette, widget);
+    }
+}
+
+void DrawFocusMark(QPainter* painter, const QRect& rect, const QPalette& palette,
+                   const QWidget* widget) {
+    // An entry's text is Text on Base; the others' their foreground on their face.
+    const QPalette::ColorRole role =
+        widget == nullptr ? QPalette::WindowText : widget->foregroundRole();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(QPen(palette.color(role), 1));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+}
+
+}  // namespace nebokal::platform
+
+#include "moc_focus_mark.cpp"

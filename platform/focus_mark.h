@@ -1,0 +1,35 @@
+// The style our windows are drawn in: the desktop's own, with a focus mark that can be seen.
+//
+// The usual styles mark the focus faintly (Fusion tints a button's outline and an entry's frame a
+// little blue, and puts a pale box round a radio item's text), which a low-vision keyboard user
+// cannot find. Here the control that has the keyboard's focus gets a solid line one pixel wide in
+// its own text colour, which reads on its face by design: inside a push button, round a radio item
+// (its circle and its text), round an entry, round a value (see ValueLabel). Buttons and radio
+// items show it once the keyboard has moved the focus in their window, or in the window it was
+// opened from (see Form), as desktops do; an entry shows it whenever it has the focus, as its caret
+// does. Nothing changes for a control without the focus.
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QProxyStyle>
+
+namespace nebokal::platform {
+
+class FocusMarkStyle : public QProxyStyle {
+    Q_OBJECT
+
+  public:
+    // The style of that key (QStyleFactory's), with the focus mark.
+    explicit FocusMarkStyle(const QString& key);
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+};
+
+// Draws the focus mark round `rect`, in the colour of the text `widget` draws on its face.
+void DrawFocusMark(QPainter* painter, const QRect& rect, const QPalette& palette,
+                   const QWidget* widget);
+
+}  // namespace nebokal::platform
