@@ -10,7 +10,8 @@
 
 namespace nebokal::testing {
 
-BoxAnswerer::BoxAnswerer(std::function<QStringList()> snapshot) : snapshot_(std::move(snapshot)) {
+BoxAnswerer::BoxAnswerer(std::function<QStringList()> snapshot, Answer answer)
+    : snapshot_(std::move(snapshot)), answer_(answer) {
     timer_.setInterval(5);
     connect(&timer_, &QTimer::timeout, this, &BoxAnswerer::Poll);
 }
@@ -44,8 +45,15 @@ void BoxAnswerer::Poll() {
     seen.owner = box->parentWidget();
     seen.modality = box->windowModality();
     seen.transientParent = box->windowHandle()->transientParent();
+    if (answer_ == Answer::kEscape) {
+        QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : box,
+                        Qt::Key_Escape);
+        seen.closedByEscape = !box->isVisible();
+    }
     seen_.append(seen);
-    QTest::mouseClick(box->okButton(), Qt::LeftButton);
+    if (box->isVisible()) {
+        QTest::mouseClick(box->okButton(), Qt::LeftButton);
+    }
 }
 
 }  // namespace nebokal::testing

@@ -2,7 +2,8 @@
 //
 // It watches for an application-modal message box while the action runs, takes a snapshot of the
 // box (title, text, icon, buttons, and anything the test asks for at that moment) and presses its
-// "OK" button. It polls the event loop of the box itself, so no fixed sleep is involved.
+// "OK" button, or Esc where asked to (and "OK" after all if Esc leaves the box open). It polls the
+// event loop of the box itself, so no fixed sleep is involved.
 // SPDX-License-Identifier: MIT
 #pragma once
 
@@ -29,13 +30,16 @@ struct SeenBox {
     QWidget* owner = nullptr;  // the window the box belongs to
     Qt::WindowModality modality = Qt::NonModal;
     QWindow* transientParent = nullptr;  // the native window it stays above
+    bool closedByEscape = false;         // answered with Esc, it closed
 };
 
 class BoxAnswerer : public QObject {
     Q_OBJECT
 
   public:
-    explicit BoxAnswerer(std::function<QStringList()> snapshot = {});
+    enum class Answer { kOk, kEscape };
+
+    explicit BoxAnswerer(std::function<QStringList()> snapshot = {}, Answer answer = Answer::kOk);
 
     // Runs action, answering every box it opens; returns the boxes in the order they came.
     QList<SeenBox> Run(const std::function<void()>& action);
@@ -44,6 +48,7 @@ class BoxAnswerer : public QObject {
     void Poll();
 
     std::function<QStringList()> snapshot_;
+    Answer answer_;
     QTimer timer_;
     QList<SeenBox> seen_;
 };

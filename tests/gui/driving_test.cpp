@@ -310,6 +310,53 @@ class DrivingTest : public testing::LauncherTestCase {
                 testing::FormNamed(u"about"_s)->isVisible());
     }
 
+    // Esc closes every message box, as a desktop's dialogs close: the plain one, the explanation
+    // beside a unit and the error report; the calculation then goes on as after "OK".
+    void escapeClosesTheMessageBoxes_data() {
+        QTest::addColumn<bool>("distance");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("explained");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("results");
+        const QStringList zeros(4, u"0"_s);
+        QTest::newRow("not a number") << false << "abc" << QString()
+                                      << "GRESKA !!! Unet podatak nije broj" << zeros;
+        QTest::newRow("error report: overflow")
+            << true << "1e4930" << QString() << "Floating point overflow."
+            << QStringList{u"3.08000E+13"_s, u"2.06265E+05"_s, u"3.26000E+00"_s, u"1.00000E+00"_s};
+        QTest::newRow("explanation") << true << QString() << "Parseka (pc)" << QString()
+                                     << QStringList{u"3.08000E+13"_s, u"2.06265E+05"_s,
+                                                    u"3.26000E+00"_s, u"1.00000E+00"_s};
+    }
+    void escapeClosesTheMessageBoxes() {
+        QFETCH(bool, distance);
+        QFETCH(QString, entry);
+        QFETCH(QString, explained);
+        QFETCH(QString, text);
+        QFETCH(QStringList, results);
+        const Converter converter = OpenAndCalculate(distance, u"1"_s);
+        if (distance) {
+            Choose(converter.window, u"Parseka (pc)"_s);
+            Calculate(converter, u"1"_s);
+        }
+        BoxAnswerer escape({}, BoxAnswerer::Answer::kEscape);
+        const QList<SeenBox> boxes = escape.Run([&] {
+            if (explained.isEmpty()) {
+                Calculate(converter, entry);
+            } else {
+                QTest::keyClick(testing::ExplanationBeside(converter.window, explained),
+                                Qt::Key_Space);
+            }
+        });
+        QCOMPARE(boxes.size(), 1);
+        if (!text.isEmpty()) {
+            QCOMPARE(boxes[0].text, text);
+        }
+        QVERIFY(boxes[0].closedByEscape);
+        QCOMPARE(converter.results(), results);
+        QVERIFY(converter.window->isVisible());
+    }
+
     void aboutClosesByOkEnterAndCloseBox() {
         QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "btnAbout"),
                           Qt::LeftButton);
