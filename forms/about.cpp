@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "forms/about.h"
 
+#include <QEvent>
+
 #include "platform/application.h"
 
 namespace nebokal {
@@ -17,6 +19,21 @@ AboutWindow::AboutWindow(QWidget* parent) : platform::Form(parent) {
     platform::SetFont(ui_.Comments, platform::kWindowFontHeight, platform::kNavy);
     SetupWindow(Border::kDialog, Placement::kScreenCenter, ui_.OKButton);
     platform::Connect(ui_.OKButton, &QPushButton::clicked, this, &AboutWindow::Close);
+    spoken_ = platform::SpokenLine::Of(this);
+}
+
+void AboutWindow::showEvent(QShowEvent* event) {
+    opening_ = true;
+    Form::showEvent(event);
+}
+
+void AboutWindow::changeEvent(QEvent* event) {
+    Form::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && opening_) {
+        opening_ = false;
+        spoken_->Say(ui_.ProductName->accessibleName() +
+                                            QStringLiteral(", ") + ui_.Version->accessibleName());
+    }
 }
 
 }  // namespace nebokal

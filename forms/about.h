@@ -1,7 +1,11 @@
 // The About window: the product name and version; "OK", Enter or the title bar hide it.
+//
+// A screen reader reads a dialog's texts as it opens, but leaves out those of one or two words,
+// here the name and the version: those are said once the window is active, after the rest.
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/accessibility.h"
 #include "platform/form.h"
 #include "ui_about.h"
 
@@ -13,8 +17,14 @@ class AboutWindow : public platform::Form {
   public:
     explicit AboutWindow(QWidget* parent = nullptr);
 
+  protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
   private:
     Ui::TfrmAbout ui_;
+    platform::SpokenLine* spoken_;
+    bool opening_ = false;  // shown, not yet active
 };
 
 }  // namespace nebokal

@@ -219,6 +219,12 @@ SpokenLine::SpokenLine(const QString& text, QWidget* window) : QWidget(window) {
     window->installEventFilter(this);
 }
 
+SpokenLine* SpokenLine::Of(QWidget* window) {
+    Q_ASSERT(window != nullptr && window->isWindow());
+    auto* line = window->findChild<SpokenLine*>(QString(), Qt::FindDirectChildrenOnly);
+    return line != nullptr ? line : new SpokenLine(QString(), window);
+}
+
 void SpokenLine::Say(const QString& text) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // Qt's own announcement, which each platform's bridge passes on as the platform's own

@@ -47,6 +47,9 @@ class SpokenLine : public QWidget {
     // `text`: the line's text (its accessible name) until it first speaks.
     SpokenLine(const QString& text, QWidget* window);
 
+    // The line of `window`, made (with no text) where it has none yet.
+    static SpokenLine* Of(QWidget* window);
+
     // Speaks `text` now, and keeps it as the line's text.
     void Say(const QString& text);
 

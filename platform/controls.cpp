@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "platform/accessibility.h"
 #include "platform/focus_mark.h"
 
 namespace nebokal::platform {
@@ -49,8 +50,11 @@ void ValueLabel::contextMenuEvent(QContextMenuEvent* event) {
     menu->setObjectName(QStringLiteral("valueMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const QString value = hasSelectedText() ? selectedText() : text();
-    QAction* copy = menu->addAction(QStringLiteral("Kopiraj"), menu,
-                                    [value] { QGuiApplication::clipboard()->setText(value); });
+    QAction* copy = menu->addAction(QStringLiteral("Kopiraj"), menu, [this, value] {
+        QGuiApplication::clipboard()->setText(value);
+        // Said, since nothing on the screen shows it.
+        SpokenLine::Of(window())->Say(QStringLiteral("Kopirano: ") + value);
+    });
     if (event->reason() == QContextMenuEvent::Keyboard) {
         menu->setActiveAction(copy);
     }

@@ -68,7 +68,8 @@ Converter::Converter(Calculation calculation, QLineEdit* entry, const Units& uni
         Q_ASSERT(CaptionOf(result) != nullptr);
         result->SetRoomUpTo(NextLeftOnLine(result));
     }
-    spoken_ = new SpokenLine(SpokenResults(), entry_->window());
+    spoken_ = SpokenLine::Of(entry_->window());
+    spoken_->setAccessibleName(SpokenResults());
 }
 
 void Converter::Calculate() const {

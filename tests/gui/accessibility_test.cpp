@@ -346,6 +346,7 @@ class AccessibilityTest : public testing::LauncherTestCase {
         QWidget* value = QApplication::focusWidget();
 
         QGuiApplication::clipboard()->clear();
+        HeardCounter counter(Notification(testing::FormNamed(u"temp"_s)));
         if (menuKey) {
             // What the window system sends for the Menu key (the headless one sends nothing).
             QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2),
@@ -362,6 +363,28 @@ class AccessibilityTest : public testing::LauncherTestCase {
         QTest::keyClick(menu, Qt::Key_Return);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("100.00"));
         NEBOKAL_TRY_VERIFY(!menu->isVisible());
+        // Said, since the screen does not show it.
+        QCOMPARE(counter.heard, 1);
+        QCOMPARE(counter.last, QStringLiteral("Kopirano: 100.00"));
+    }
+
+    // About's name and version, which a screen reader leaves out of a dialog's texts as too
+    // short, are said once it is open, each time it opens.
+    void aboutSaysItsNameAndVersion() {
+        platform::Form* about = testing::FormNamed(u"about"_s);
+        QAccessibleInterface* line = Notification(about);
+        QVERIFY(line != nullptr);
+        HeardCounter counter(line);
+        for (int opened = 1; opened <= 2; ++opened) {
+            QTest::keyClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "btnAbout"),
+                            Qt::Key_Space);
+            QVERIFY(QTest::qWaitForWindowActive(about));
+            NEBOKAL_TRY_COMPARE(counter.heard, opened);
+            QCOMPARE(counter.last, QStringLiteral("Nebokal, Version: 1.00"));
+            QTest::keyClick(about, Qt::Key_Return);
+            QVERIFY(!about->isVisible());
+            QVERIFY(testing::ShowAndWait(testing::FormNamed(u"main"_s)));
+        }
     }
 };
 
