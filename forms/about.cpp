@@ -20,6 +20,7 @@ AboutWindow::AboutWindow(QWidget* parent) : platform::Form(parent) {
     SetupWindow(Border::kDialog, Placement::kScreenCenter, ui_.OKButton);
     platform::Connect(ui_.OKButton, &QPushButton::clicked, this, &AboutWindow::Close);
     spoken_ = platform::SpokenLine::Of(this);
+    spoken_->setAccessibleName(NameAndVersion());
 }
 
 void AboutWindow::showEvent(QShowEvent* event) {
@@ -31,9 +32,15 @@ void AboutWindow::changeEvent(QEvent* event) {
     Form::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && opening_) {
         opening_ = false;
-        spoken_->Say(ui_.ProductName->accessibleName() +
-                                            QStringLiteral(", ") + ui_.Version->accessibleName());
+        // After the focus has come to "OK" and been told, so that a screen reader says it after
+        // the dialog and its button, whichever order it takes their events in.
+        QMetaObject::invokeMethod(
+            this, [this] { spoken_->Say(NameAndVersion()); }, Qt::QueuedConnection);
     }
+}
+
+QString AboutWindow::NameAndVersion() const {
+    return ui_.ProductName->accessibleName() + QStringLiteral(", ") + ui_.Version->accessibleName();
 }
 
 }  // namespace nebokal

@@ -1,7 +1,8 @@
 // The About window: the product name and version; "OK", Enter or the title bar hide it.
 //
 // A screen reader reads a dialog's texts as it opens, but leaves out those of one or two words,
-// here the name and the version: those are said once the window is active, after the rest.
+// here the name and the version: those are said once the window is active, after the rest and the
+// focused "OK".
 // SPDX-License-Identifier: MIT
 #pragma once
 
@@ -22,6 +23,8 @@ class AboutWindow : public platform::Form {
     void showEvent(QShowEvent* event) override;
 
   private:
+    QString NameAndVersion() const;  // "Nebokal, Version: 1.00"
+
     Ui::TfrmAbout ui_;
     platform::SpokenLine* spoken_;
     bool opening_ = false;  // shown, not yet active

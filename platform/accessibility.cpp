@@ -222,7 +222,7 @@ SpokenLine::SpokenLine(const QString& text, QWidget* window) : QWidget(window) {
 SpokenLine* SpokenLine::Of(QWidget* window) {
     Q_ASSERT(window != nullptr && window->isWindow());
     auto* line = window->findChild<SpokenLine*>(QString(), Qt::FindDirectChildrenOnly);
-    return line != nullptr ? line : new SpokenLine(QString(), window);
+    return line != nullptr ? line : new SpokenLine(window->windowTitle(), window);
 }
 
 void SpokenLine::Say(const QString& text) {

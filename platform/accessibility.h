@@ -47,7 +47,7 @@ class SpokenLine : public QWidget {
     // `text`: the line's text (its accessible name) until it first speaks.
     SpokenLine(const QString& text, QWidget* window);
 
-    // The line of `window`, made (with no text) where it has none yet.
+    // The line of `window`, made where it has none yet (with the window's title as its text).
     static SpokenLine* Of(QWidget* window);
 
     // Speaks `text` now, and keeps it as the line's text.

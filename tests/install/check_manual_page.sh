@@ -26,9 +26,9 @@ for option in --help --version; do
 done
 # What the README says the page has: the keys beyond Tab and Enter, the copy, the explanations
 # and every message a calculation can give.
+flat=$(tr -s ' \n' '  ' <"$work/text")  # words as they run on, across the page's line breaks
 for promised in F6 Shift+F10 Kopiraj Esc "? button" "GRESKA !!! Unet podatak nije broj" \
     "GRESKA !!! Uneta temperatura manja od apsolutne nule." "Floating point overflow."; do
-    tr -s ' \n' '  ' <"$work/text" | grep -qF -- "$promised" ||
-        { echo "$page does not say: $promised" >&2; exit 1; }
+    [[ $flat == *"$promised"* ]] || { echo "$page does not say: $promised" >&2; exit 1; }
 done
 echo "$page renders without warnings ($(wc -l <"$work/text") lines at 80 columns)"
