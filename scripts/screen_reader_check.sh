@@ -144,7 +144,7 @@ fi
 echo "Orca $(orca --version 2>/dev/null | sed -n 's/^[^0-9]*\([0-9][0-9.]*\).*/\1/p') is speaking"
 
 status=0
-python3 tests/screenreader/listen.py "${options[@]}" "$program" "$speech" "$out/transcript.txt" ||
+/usr/bin/python3 tests/screenreader/listen.py "${options[@]}" "$program" "$speech" "$out/transcript.txt" ||
     status=$?
 if ((status != 0)); then
     echo "What Orca said, step by step ($out/transcript.txt):"

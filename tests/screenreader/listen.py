@@ -75,7 +75,7 @@ STEPS = [
     ("the Menu key opens the result's menu", KEY, ["Menu"], ["Kopiraj"]),
     ("Escape closes it", KEY, ["Escape"], []),
     ("Shift+F10 opens it too", KEY, ["shift+F10"], ["Kopiraj"]),
-    ("Enter copies", KEY, ["Return"], []),
+    ("Enter copies", KEY, ["Return"], ["Kopirano: 30.22"]),
     ("F6 goes back", KEY, ["F6"], ["Izracunaj push button"]),
     # Failed calculations: the message, then back in the entry.
     ("Tab, round to the units", KEY, ["Tab"], ["Farenhajt", "selected radio button"]),
@@ -126,12 +126,94 @@ STEPS = [
     ("Tab", KEY, ["Tab"], ["About push button", "Podaci o programu"]),
     ("Enter opens About", KEY, ["Return"],
      ["About dialog", "Konverzija temperatura i astronomskih rastojanja za ucenike i astronome",
-      "Svi brojevi se racunaju u prosirenoj preciznosti od 80 bita.", "OK push button"]),
+      "Svi brojevi se racunaju u prosirenoj preciznosti od 80 bita.", "OK push button",
+      "Nebokal, Version: 1.00"]),
     ("Enter closes it", KEY, ["Return"], ["Nebokal frame", "About push button"]),
     ("Shift+Tab", KEY, ["shift+Tab"], ["Kraj push button"]),
 ]
 # The last key: Enter on "Kraj!" ends the program.
 LAST = ("Enter on Kraj! ends the program", KEY, ["Return"])
+
+# The program started again, for many calculations in a row by other paths, with every processor
+# busy and Qt's accessibility switched on by the environment rather than by the desktop: each
+# converter opened with the mouse, the Tab key once round every control, then calculation after
+# calculation, each typed into the entry, its unit picked with the arrow keys after Tab has moved
+# there, and Enter pressed in the entry after Tab has come back round to it. The results must be
+# heard after every one of them: twice the same in a row, right after a message box, and after a
+# change of unit alike.
+CLICK, ACTIONS = "click", "actions"
+CALCULATIONS = 20
+
+C100_RESULTS = "Kelvin: 373.00, Farenhajt: 212.00, Celzijus: 100.00, Reomir: 80.00"
+C0_RESULTS = "Kelvin: 273.00, Farenhajt: 32.00, Celzijus: 0.00, Reomir: 0.00"
+PC2_RESULTS = "6.16000E+13 km, 6.52000E+00 sg, 4.12530E+05 AJ, 2.00000E+00 pc"
+LY1_RESULTS = "9.46000E+12 km, 1.00000E+00 sg, 6.32715E+04 AJ, 3.06748E-01 pc"
+NOT_A_NUMBER = "GRESKA !!! Unet podatak nije broj"
+
+# Each converter: the launcher's button that opens it (clicked with the mouse; under Wayland, where
+# no client knows where its windows are on the screen, the keys from where the focus is that press
+# it), what is heard when it opens, the controls
+# Tab reaches going round once from there (the last is where it started), the Tab keys from the
+# entry to the units and from the units back to the entry, and the calculations: the text typed,
+# the arrow keys that pick its unit, and what is heard. The first calculation leaves the unit that
+# the cycle after it starts from and returns to.
+CONVERTERS = [
+    ("Temperatura", ["Return"], ["Konverzija temperatura frame", "Kelvin", "selected radio button"],
+     ["Temperatura text", "Objasnjenje: Kelvin push button", "Objasnjenje: Celzijus push button",
+      "Objasnjenje: Farenhajt push button", "Objasnjenje: Reomir push button", "Izlaz push button",
+      "Izracunaj push button", "Kelvin"],
+     7, 1, "Temperatura text",
+     ("0", ["Down"], [C0_RESULTS]),
+     [("100", ["Down"], [TEMPERATURE_RESULTS]),
+      ("100", ["Up", "Down"], [TEMPERATURE_RESULTS]),
+      ("100", ["Up"], [C100_RESULTS]),
+      ("abc", ["Down", "Up"], [NOT_A_NUMBER, "OK push button"]),
+      ("100", ["Down", "Up"], [C100_RESULTS])]),
+    ("Rastojanje", ["Tab", "Return"], ["Koverzija rastojanja frame", "Rastojanje text"],
+     ["Kilometara (km)", "Izracunaj push button", "Izlaz push button",
+      "Objasnjenje: kilometar push button", "Objasnjenje: astronomska jedinica push button",
+      "Objasnjenje: svetlosna godina push button", "Objasnjenje: parsek push button",
+      "Rastojanje text"],
+     1, 7, "Rastojanje text",
+     ("1", ["Down", "Down", "Down"], [DISTANCE_RESULTS]),
+     [("2", ["Up", "Down"], [PC2_RESULTS]),
+      ("2", ["Up", "Down"], [PC2_RESULTS]),
+      ("1", ["Up"], [LY1_RESULTS]),
+      ("x", ["Down", "Up"], [NOT_A_NUMBER, "OK push button"]),
+      ("1", ["Down"], [DISTANCE_RESULTS])]),
+]
+
+
+def repeated_steps(wayland):
+    """The steps of the second run: each converter opened with the mouse, gone round with Tab,
+    then CALCULATIONS calculations and more, and closed with its "Izlaz" button."""
+    chosen = [("the launcher shows", None, None, ["Nebokal frame", "Temperatura push button"])]
+    for (button, keys, opened, round_trip, to_units, to_entry, entry, first, cycle) in CONVERTERS:
+        if wayland:
+            chosen.append((f"{' '.join(keys)} on {button} opens its window", KEY, keys, opened))
+        else:
+            chosen.append((f"a click on {button} opens its window", CLICK, button, opened))
+        chosen += [("Tab, once round every control", KEY, ["Tab"], [control])
+                   for control in round_trip]
+        if round_trip[-1] != entry:
+            chosen.append(("Tab to the entry", KEY, ["Tab"], [entry]))
+        calculations = [first] + cycle * -(-CALCULATIONS // len(cycle))
+        for number, (text, arrows, heard) in enumerate(calculations, 1):
+            actions = [(KEY, ["ctrl+a"]), (TYPE, text), (KEY, ["Tab"] * to_units),
+                       (KEY, arrows), (KEY, ["Tab"] * to_entry), (KEY, ["Return"])]
+            chosen.append((f"calculation {number}: {text}, a unit picked, Enter in the entry",
+                           ACTIONS, actions, heard))
+            if NOT_A_NUMBER in heard:
+                chosen.append(("Enter closes the box", KEY, ["Return"], [entry]))
+        back = (round_trip.index(entry) - round_trip.index("Izlaz push button")) % len(round_trip)
+        chosen.append(("Shift+Tab round to Izlaz", KEY, ["shift+Tab"] * back, ["Izlaz push button"]))
+        chosen.append(("Enter on Izlaz closes the window", KEY, ["Return"],
+                       ["Nebokal frame", f"{button} push button"]))
+    return chosen
+
+
+# The second run's last keys: Tab from "Rastojanje", which the mouse gave the focus, to "Kraj!".
+REPEATED_LAST = ("Tab, then Enter on Kraj! ends the program", KEY, ["Tab", "Return"])
 
 # Under weston, which gives Alt+F4 no meaning, the distance window is closed with its button.
 ALT_F4 = "Alt+F4 closes the window"
@@ -163,13 +245,20 @@ def as_spoken(phrase, version):
     return phrase
 
 
-def steps(wayland, version):
-    chosen = STEPS
-    if wayland:
-        at = next(i for i, step in enumerate(STEPS) if step[0] == ALT_F4)
-        chosen = STEPS[:at] + WAYLAND_CLOSE + STEPS[at + 1:]
+def spoken(chosen, version):
     return [(what, kind, keys, [as_spoken(p, version) for p in expected])
             for what, kind, keys, expected in chosen]
+
+
+def runs(wayland, version):
+    """The program's two runs: their steps, their last keys, whether Qt's accessibility is switched
+    on by the environment, and whether the processors are kept busy meanwhile."""
+    tour = STEPS
+    if wayland:
+        at = next(i for i, step in enumerate(STEPS) if step[0] == ALT_F4)
+        tour = STEPS[:at] + WAYLAND_CLOSE + STEPS[at + 1:]
+    return [(spoken(tour, version), LAST, False, False),
+            (spoken(repeated_steps(wayland), version), REPEATED_LAST, True, True)]
 
 
 class Speech:
@@ -205,11 +294,69 @@ def unheard(expected, heard):
     return []
 
 
-def press(kind, keys):
+def press(kind, keys, program=None):
     if kind == KEY:
         subprocess.run(["xdotool", "key", "--delay", "80", *keys], check=True)
-    else:
+    elif kind == TYPE:
         subprocess.run(["xdotool", "type", "--delay", "80", "--", keys], check=True)
+    elif kind == CLICK:
+        x, y = where_on_screen(program, keys)
+        subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"],
+                       check=True)
+    else:
+        for action, what in keys:
+            press(action, what, program)
+
+
+def where_on_screen(program, name):
+    """The middle of the program's push button of that name, where the accessibility bus says it
+    is, as a screen reader finds it (X11, where a client knows where its windows are)."""
+    import gi  # Debian's, as the screen reader has it; only the runs with a mouse need it
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi
+
+    def find(node):
+        if node is None:
+            return None
+        if (node.get_role() == Atspi.Role.PUSH_BUTTON and node.get_name() == name
+                and node.get_state_set().contains(Atspi.StateType.SHOWING)):
+            return node
+        for index in range(node.get_child_count()):
+            found = find(node.get_child_at_index(index))
+            if found is not None:
+                return found
+        return None
+
+    for _ in range(100):
+        desktop = Atspi.get_desktop(0)
+        for index in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(index)
+            if app is not None and app.get_process_id() == program.pid:
+                button = find(app)
+                if button is not None:
+                    box = Atspi.Component.get_extents(button, Atspi.CoordType.SCREEN)
+                    return box.x + box.width // 2, box.y + box.height // 2
+        time.sleep(0.1)
+    raise RuntimeError(f"no push button {name!r} of the program on the accessibility bus")
+
+
+class Busy:
+    """A processor-bound process on each processor, for as long as it is entered."""
+
+    def __init__(self, wanted):
+        self.wanted = wanted
+        self.processes = []
+
+    def __enter__(self):
+        if self.wanted:
+            self.processes = [subprocess.Popen([sys.executable, "-c", "while True: pass"])
+                              for _ in os.sched_getaffinity(0)]
+        return self
+
+    def __exit__(self, *exception):
+        for process in self.processes:
+            process.kill()
+            process.wait()
 
 
 def listen(speech, expected, record):
@@ -231,6 +378,38 @@ def listen(speech, expected, record):
         time.sleep(0.1)
 
 
+def run(program, env, chosen, last, speech, transcript, record):
+    """Starts the program, takes it through the steps, ends it with the last keys; the failures."""
+    app = subprocess.Popen([program], env=env)
+    failures = []
+    for number, (what, kind, keys, expected) in enumerate(chosen, 1):
+        if kind is not None:
+            press(kind, keys, app)
+        heard = listen(speech, expected, record)
+        shown = keys if kind in (TYPE, CLICK) else " ".join(
+            str(k) for k in (keys or ["(start)"]))
+        transcript.write(f"step {number}: {what} [{shown}]\n")
+        transcript.writelines(f"    {line}\n" for line in heard)
+        transcript.flush()
+        missing = [] if record else unheard(expected, heard)
+        if missing:
+            failures.append(f"step {number}: {what} [{shown}]: not heard: {missing!r}; "
+                            f"heard: {heard!r}")
+            break
+    if not failures:
+        press(last[1], last[2])
+        try:
+            status = app.wait(timeout=STEP_TIME)
+            if status != 0:
+                failures.append(f"the program ended with status {status}")
+        except subprocess.TimeoutExpired:
+            failures.append(f"{last[0]}: the program is still running")
+    if app.poll() is None:
+        app.terminate()
+        app.wait()
+    return failures
+
+
 def main(argv):
     record = "--record" in argv
     wayland = "--wayland" in argv
@@ -243,42 +422,29 @@ def main(argv):
     speech.new_lines()  # what was said before the program started is not its
     env = dict(os.environ, QT_QPA_PLATFORM="wayland" if wayland else "xcb", LANG="C.UTF-8",
                LC_ALL="C.UTF-8")
+    env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
     if not wayland:
         env.pop("WAYLAND_DISPLAY", None)
-    app = subprocess.Popen([program], env=env)
     failures = []
+    count = 0
     with open(transcript_path, "w", encoding="utf-8") as transcript:
-        for number, (what, kind, keys, expected) in enumerate(steps(wayland, version), 1):
-            if kind is not None:
-                press(kind, keys)
-            heard = listen(speech, expected, record)
-            shown = keys if kind == TYPE else " ".join(keys or ["(start)"])
-            transcript.write(f"step {number}: {what} [{shown}]\n")
-            transcript.writelines(f"    {line}\n" for line in heard)
-            transcript.flush()
-            missing = [] if record else unheard(expected, heard)
-            if missing:
-                failures.append(f"step {number}: {what} [{shown}]: not heard: {missing!r}; "
-                                f"heard: {heard!r}")
+        for number, (chosen, last, always_on, busy) in enumerate(runs(wayland, version), 1):
+            transcript.write(f"run {number}: accessibility switched on by "
+                             f"{'the environment' if always_on else 'the desktop'}"
+                             f"{', every processor busy' if busy else ''}\n")
+            run_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1") if always_on else env
+            with Busy(busy and not record):
+                failures = run(program, run_env, chosen, last, speech, transcript, record)
+            count += len(chosen)
+            if failures:
                 break
-        if not failures:
-            press(LAST[1], LAST[2])
-            try:
-                status = app.wait(timeout=STEP_TIME)
-                if status != 0:
-                    failures.append(f"the program ended with status {status}")
-            except subprocess.TimeoutExpired:
-                failures.append(f"{LAST[0]}: the program is still running")
-    if app.poll() is None:
-        app.terminate()
-        app.wait()
     for failure in failures:
         print(f"FAILED: {failure}", file=sys.stderr)
     if record:
-        print(f"recorded {len(steps(wayland, version))} steps in {transcript_path}")
+        print(f"recorded {count} steps in {transcript_path}")
         return 0
     if not failures:
-        print(f"all {len(steps(wayland, version))} steps heard as expected; transcript: {transcript_path}")
+        print(f"all {count} steps heard as expected; transcript: {transcript_path}")
     return 1 if failures else 0
 
 
