@@ -14,7 +14,8 @@ the next's. What was heard at each step goes to TRANSCRIPT. With --record nothin
 each step is given its time, and whatever was said is written down (for a build that says less).
 With --wayland the program runs as a Wayland client (of the compositor WAYLAND_DISPLAY names), and
 closes the distance window with its "Izlaz" button rather than Alt+F4, a key that weston gives no
-meaning.
+meaning. Under X11 the program is then started a second time for many calculations in a row, with
+every processor busy (see CONVERTERS below).
 
 The expected values come from the conversions themselves, worked by hand: 100 degrees Fahrenheit
 is 37.78 degrees Celsius, 310.78 kelvin and 30.22 degrees Reaumur; one parsec is 3.08E+13 km,
@@ -150,15 +151,14 @@ PC2_RESULTS = "6.16000E+13 km, 6.52000E+00 sg, 4.12530E+05 AJ, 2.00000E+00 pc"
 LY1_RESULTS = "9.46000E+12 km, 1.00000E+00 sg, 6.32715E+04 AJ, 3.06748E-01 pc"
 NOT_A_NUMBER = "GRESKA !!! Unet podatak nije broj"
 
-# Each converter: the launcher's button that opens it (clicked with the mouse; under Wayland, where
-# no client knows where its windows are on the screen, the keys from where the focus is that press
-# it), what is heard when it opens, the controls
+# Each converter: the launcher's button that opens it (clicked with the mouse), what is heard when
+# it opens, the controls
 # Tab reaches going round once from there (the last is where it started), the Tab keys from the
 # entry to the units and from the units back to the entry, and the calculations: the text typed,
 # the arrow keys that pick its unit, and what is heard. The first calculation leaves the unit that
 # the cycle after it starts from and returns to.
 CONVERTERS = [
-    ("Temperatura", ["Return"], ["Konverzija temperatura frame", "Kelvin", "selected radio button"],
+    ("Temperatura", ["Konverzija temperatura frame", "Kelvin", "selected radio button"],
      ["Temperatura text", "Objasnjenje: Kelvin push button", "Objasnjenje: Celzijus push button",
       "Objasnjenje: Farenhajt push button", "Objasnjenje: Reomir push button", "Izlaz push button",
       "Izracunaj push button", "Kelvin"],
@@ -169,7 +169,7 @@ CONVERTERS = [
       ("100", ["Up"], [C100_RESULTS]),
       ("abc", ["Down", "Up"], [NOT_A_NUMBER, "OK push button"]),
       ("100", ["Down", "Up"], [C100_RESULTS])]),
-    ("Rastojanje", ["Tab", "Return"], ["Koverzija rastojanja frame", "Rastojanje text"],
+    ("Rastojanje", ["Koverzija rastojanja frame", "Rastojanje text"],
      ["Kilometara (km)", "Izracunaj push button", "Izlaz push button",
       "Objasnjenje: kilometar push button", "Objasnjenje: astronomska jedinica push button",
       "Objasnjenje: svetlosna godina push button", "Objasnjenje: parsek push button",
@@ -184,15 +184,12 @@ CONVERTERS = [
 ]
 
 
-def repeated_steps(wayland):
+def repeated_steps():
     """The steps of the second run: each converter opened with the mouse, gone round with Tab,
     then CALCULATIONS calculations and more, and closed with its "Izlaz" button."""
     chosen = [("the launcher shows", None, None, ["Nebokal frame", "Temperatura push button"])]
-    for (button, keys, opened, round_trip, to_units, to_entry, entry, first, cycle) in CONVERTERS:
-        if wayland:
-            chosen.append((f"{' '.join(keys)} on {button} opens its window", KEY, keys, opened))
-        else:
-            chosen.append((f"a click on {button} opens its window", CLICK, button, opened))
+    for (button, opened, round_trip, to_units, to_entry, entry, first, cycle) in CONVERTERS:
+        chosen.append((f"a click on {button} opens its window", CLICK, button, opened))
         chosen += [("Tab, once round every control", KEY, ["Tab"], [control])
                    for control in round_trip]
         if round_trip[-1] != entry:
@@ -257,8 +254,12 @@ def runs(wayland, version):
     if wayland:
         at = next(i for i, step in enumerate(STEPS) if step[0] == ALT_F4)
         tour = STEPS[:at] + WAYLAND_CLOSE + STEPS[at + 1:]
-    return [(spoken(tour, version), LAST, False, False),
-            (spoken(repeated_steps(wayland), version), REPEATED_LAST, True, True)]
+    chosen = [(spoken(tour, version), LAST, False, False)]
+    # The second run under X11 only: under Wayland the same bridge tells the same screen reader,
+    # and CI's time has no room for it twice in each release's check.
+    if not wayland:
+        chosen.append((spoken(repeated_steps(), version), REPEATED_LAST, True, True))
+    return chosen
 
 
 class Speech:
