@@ -3,6 +3,7 @@
 #include "platform/messagebox.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -124,9 +125,21 @@ void MessageBox::showEvent(QShowEvent* event) {
     const QWidget* owner = parentWidget();
     CentreFrame(this, owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen());
     QDialog::showEvent(event);
-    // The keyboard's focus mark on "OK" where the owner shows it (focus_mark.h).
-    if (owner != nullptr && owner->window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+    // The keyboard's focus mark on "OK" where the owner shows it (focus_mark.h). Qt starts a
+    // window it activates without it, so it is set again once the box is active.
+    keyboardOpened_ =
+        owner != nullptr && owner->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+    if (keyboardOpened_) {
         setAttribute(Qt::WA_KeyboardFocusChange);
+    }
+}
+
+void MessageBox::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && keyboardOpened_) {
+        keyboardOpened_ = false;
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        update();
     }
 }
 

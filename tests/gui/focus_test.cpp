@@ -122,7 +122,7 @@ platform::Form* OpenedByKeyboard(const QString& window, const QString& button) {
     }
     QTest::keyClick(opener, Qt::Key_Return);
     platform::Form* form = testing::FormNamed(window);
-    return QTest::qWaitForWindowActive(form) ? form : nullptr;
+    return QTest::qWaitFor([form] { return form->isActiveWindow(); }) ? form : nullptr;
 }
 
 QString Described(const QWidget* control) {
@@ -242,7 +242,11 @@ class FocusTest : public testing::WindowsTestCase {
             }
             testing::BoxAnswerer answerer([dark] {
                 auto* box = qobject_cast<platform::MessageBox*>(QApplication::activeModalWidget());
-                if (box == nullptr || !QTest::qWaitForWindowActive(box)) {
+                // Active as the widgets have it, which may come after the window system's word
+                // (qWaitForWindowActive) where the machine is slow.
+                if (box == nullptr || !QTest::qWaitFor([box] {
+                        return box->isActiveWindow() && box->okButton()->hasFocus();
+                    })) {
                     return QStringList{u"no active box"_s};
                 }
                 QPushButton* ok = box->okButton();
