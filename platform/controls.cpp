@@ -105,7 +105,7 @@ void ValueLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     if (hasFocus()) {
         QPainter painter(this);
-        DrawFocusMark(&painter, rect(), palette(), this);
+        DrawFocusMark(&painter, rect(), palette(), this, MarkLines::kTextColourOnly);
     }
 }
 

@@ -7,6 +7,8 @@
 #include <QStyleOption>
 #include <QWidget>
 
+#include "platform/form.h"
+
 namespace nebokal::platform {
 
 FocusMarkStyle::FocusMarkStyle(const QString& key) : QProxyStyle(key) {}
@@ -52,15 +54,24 @@ void FocusMarkStyle::drawControl(ControlElement element, const QStyleOption* opt
 }
 
 void DrawFocusMark(QPainter* painter, const QRect& rect, const QPalette& palette,
-                   const QWidget* widget) {
+                   const QWidget* widget, MarkLines lines) {
     // An entry's text is Text on Base; the others' their foreground on their face.
-    const QPalette::ColorRole role =
-        widget == nullptr ? QPalette::WindowText : widget->foregroundRole();
+    const QColor text =
+        palette.color(widget == nullptr ? QPalette::WindowText : widget->foregroundRole());
+    // Inside it, black or white, whichever stands out more from the text: where a style draws a
+    // face of its own rather than the palette's, the text colour may not read on it, the other
+    // line does.
+    const QColor inner =
+        Contrast(text, Qt::black) > Contrast(text, Qt::white) ? QColor(Qt::black) : Qt::white;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setPen(QPen(palette.color(role), 1));
     painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(text, 1));
     painter->drawRect(rect.adjusted(0, 0, -1, -1));
+    if (lines == MarkLines::kBoth) {
+        painter->setPen(QPen(inner, 1));
+        painter->drawRect(rect.adjusted(1, 1, -2, -2));
+    }
     painter->restore();
 }
 

@@ -3,8 +3,10 @@
 // The usual styles mark the focus faintly (Fusion tints a button's outline and an entry's frame a
 // little blue, and puts a pale box round a radio item's text), which a low-vision keyboard user
 // cannot find. Here the control that has the keyboard's focus gets a solid line one pixel wide in
-// its own text colour, which reads on its face by design: inside a push button, round a radio item
-// (its circle and its text), round an entry, round a value (see ValueLabel). Buttons and radio
+// its own text colour, which reads on its face by design, with a black or a white one inside it
+// for a face that a style draws in colours of its own: inside a push button, round a radio item
+// (its circle and its text), round an entry; round a value (see ValueLabel), whose face is the
+// palette's, the first line alone, which leaves its digits clear. Buttons and radio
 // items show it once the keyboard has moved the focus in their window, or in the window it was
 // opened from (see Form), as desktops do; an entry shows it whenever it has the focus, as its caret
 // does. Nothing changes for a control without the focus.
@@ -28,8 +30,12 @@ class FocusMarkStyle : public QProxyStyle {
                      const QWidget* widget = nullptr) const override;
 };
 
+// Which lines a focus mark has: the text colour's and the black or white one inside it, or, round
+// a text that fills its room and is drawn on the palette's own face, the text colour's alone.
+enum class MarkLines { kBoth, kTextColourOnly };
+
 // Draws the focus mark round `rect`, in the colour of the text `widget` draws on its face.
 void DrawFocusMark(QPainter* painter, const QRect& rect, const QPalette& palette,
-                   const QWidget* widget);
+                   const QWidget* widget, MarkLines lines = MarkLines::kBoth);
 
 }  // namespace nebokal::platform
