@@ -77,8 +77,13 @@ system_tarball() {
         local sources_file=${tarball%.tar}.list
         [[ $sources != *Types:* ]] || sources_file=${tarball%.tar}.sources
         echo "$sources" >"$sources_file"
-        mmdebstrap "${options[@]}" "${tarball%.tar}.part.tar" "$sources_file" >&2
-        mv "${tarball%.tar}.part.tar" "$tarball"
+        # Failures are returned, not left to errexit, which a caller testing the result turns off.
+        if ! mmdebstrap "${options[@]}" "${tarball%.tar}.part.tar" "$sources_file" >&2; then
+            rm -f "${tarball%.tar}.part.tar" "$sources_file"
+            echo "== $release $arch: no clean system could be made" >&2
+            return 1
+        fi
+        mv "${tarball%.tar}.part.tar" "$tarball" || return 1
         rm -f "$sources_file"
         echo "== $release $arch: clean system made in $(elapsed "$began")" >&2
     fi

@@ -111,8 +111,15 @@ finish_one() {
 }
 for item in "${tries[@]}"; do
     # A foreign system's tarball is made before its try, one at a time: mmdebstrap under qemu
-    # keeps a core busy.
-    system_tarball "${item#*/}" "${item%/*}" >/dev/null
+    # keeps a core busy. Where none can be made (a mirror without that architecture's files), the
+    # try fails and the others go on.
+    if ! system_tarball "${item#*/}" "${item%/*}" >"$work/${item/\//-}.system.log" 2>&1; then
+        echo "== $item: no clean system could be made:" >&2
+        tail -n 5 "$work/${item/\//-}.system.log" >&2
+        failed+=("$item")
+        continue
+    fi
+    cat "$work/${item/\//-}.system.log" >&2
     while ((${#running[@]} >= jobs)); do finish_one; done
     run_try "$item" &
     running[$!]=$item
