@@ -18,8 +18,9 @@ namespace nebokal::platform {
 //
 // A value is there to be copied: a double click selects all of it (not only the digits up to the
 // separator), and the context menu offers "Kopiraj", which copies the selection, or the whole
-// value when nothing is selected, and tells a screen reader "Kopirano: " and what it copied. From the keyboard (the Menu key, or Shift+F10 through the window)
-// the menu opens with "Kopiraj" chosen, so that Enter copies.
+// value when nothing is selected, and tells a screen reader "Kopirano: " and what it copied. From
+// the keyboard (the Menu key, or Shift+F10 through the window) the menu opens with "Kopiraj"
+// chosen, so that Enter copies.
 //
 // A value is no Tab stop; the keyboard reaches it through its window (F6, see Form). Once there,
 // the arrow keys move the focus through the values of its box in reading order (line by line, left

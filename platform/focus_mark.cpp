@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/focus_mark.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyleOption>
@@ -10,6 +11,44 @@
 #include "platform/form.h"
 
 namespace nebokal::platform {
+namespace {
+
+// The keyboard's focus mark set on a window once it is next active, then gone.
+class MarkOnActivation : public QObject {
+  public:
+    static constexpr const char* kName = "nebokalMarkOnActivation";
+
+    explicit MarkOnActivation(QWidget* window) : QObject(window) {
+        setObjectName(QString::fromLatin1(kName));
+        window->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::ActivationChange && window->isActiveWindow()) {
+            window->removeEventFilter(this);
+            window->setAttribute(Qt::WA_KeyboardFocusChange);
+            window->update();
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void CarryKeyboardFocusMark(QWidget* window, const QWidget* from) {
+    Q_ASSERT(window != nullptr && window->isWindow());
+    // One showing, one mark carried: what an earlier showing left undone goes.
+    delete window->findChild<QObject*>(QString::fromLatin1(MarkOnActivation::kName),
+                                       Qt::FindDirectChildrenOnly);
+    if (from == nullptr || from == window || !from->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        return;
+    }
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
+    new MarkOnActivation(window);
+}
 
 FocusMarkStyle::FocusMarkStyle(const QString& key) : QProxyStyle(key) {}
 

@@ -6,10 +6,10 @@
 // its own text colour, which reads on its face by design, with a black or a white one inside it
 // for a face that a style draws in colours of its own: inside a push button, round a radio item
 // (its circle and its text), round an entry; round a value (see ValueLabel), whose face is the
-// palette's, the first line alone, which leaves its digits clear. Buttons and radio
-// items show it once the keyboard has moved the focus in their window, or in the window it was
-// opened from (see Form), as desktops do; an entry shows it whenever it has the focus, as its caret
-// does. Nothing changes for a control without the focus.
+// palette's, the first line alone, which leaves its digits clear. Buttons and radio items show it
+// once the keyboard has moved the focus in their window, or in the window it was opened from
+// (CarryKeyboardFocusMark), as desktops do; an entry shows it whenever it has the focus, as its
+// caret does. Nothing changes for a control without the focus.
 // SPDX-License-Identifier: MIT
 #pragma once
 
@@ -33,6 +33,12 @@ class FocusMarkStyle : public QProxyStyle {
 // Which lines a focus mark has: the text colour's and the black or white one inside it, or, round
 // a text that fills its room and is drawn on the palette's own face, the text colour's alone.
 enum class MarkLines { kBoth, kTextColourOnly };
+
+// Gives `window`, about to be shown, the keyboard's focus mark from the start where `from` (the
+// window it is opened from, or none) shows it, and again once `window` is active: Qt starts a
+// window it activates without it. Where `from` does not show it, nothing is carried. A mouse click
+// in `window` clears the mark again, as Qt does.
+void CarryKeyboardFocusMark(QWidget* window, const QWidget* from);
 
 // Draws the focus mark round `rect`, in the colour of the text `widget` draws on its face.
 void DrawFocusMark(QPainter* painter, const QRect& rect, const QPalette& palette,

@@ -17,6 +17,7 @@
 
 #include "platform/application.h"
 #include "platform/controls.h"
+#include "platform/focus_mark.h"
 
 namespace nebokal::platform {
 
@@ -52,11 +53,6 @@ void Form::UseMenuColour() {
 
 void Form::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && keyboardOpened_) {
-        keyboardOpened_ = false;
-        setAttribute(Qt::WA_KeyboardFocusChange);
-        update();
-    }
     // The desktop's colours changed: the face, then the texts chosen against it. A window hears of
     // it as a change of its own palette (which the face's own change repeats, hence the guard).
     const bool paletteChanged =
@@ -102,12 +98,8 @@ void Form::Show() {
     if (windowState().testFlag(Qt::WindowMinimized)) {
         setWindowState(windowState() & ~Qt::WindowMinimized);
     }
-    // Opened from a window the keyboard is used in, it shows the focus mark from the start, as
-    // that window does; a mouse click in it clears that again. Qt starts a window it activates
-    // without the mark, so it is set once the window is active.
-    const QWidget* from = QApplication::activeWindow();
-    keyboardOpened_ =
-        from != nullptr && from != this && from->testAttribute(Qt::WA_KeyboardFocusChange);
+    // Opened from a window the keyboard is used in, it shows the focus mark as that window does.
+    CarryKeyboardFocusMark(this, QApplication::activeWindow());
     const bool wasVisible = isVisible();
     if (!wasVisible && placement_ == Placement::kScreenCenter) {
         CentreFrame(this, screen());

@@ -84,7 +84,6 @@ class Form : public QWidget {
     bool labelsSized_ = false;
     bool menuColour_ = false;
     bool recolouring_ = false;
-    bool keyboardOpened_ = false;  // shown from a window the keyboard is used in
     std::optional<QPoint> hiddenAt_;  // where the window was when it was last hidden
     QPointer<QWidget> beforeValues_;  // the control F6 left for the values
 };

@@ -3,7 +3,6 @@
 #include "platform/messagebox.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -17,6 +16,7 @@
 
 #include <algorithm>
 
+#include "platform/focus_mark.h"
 #include "platform/form.h"
 
 namespace nebokal::platform {
@@ -125,22 +125,8 @@ void MessageBox::showEvent(QShowEvent* event) {
     const QWidget* owner = parentWidget();
     CentreFrame(this, owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen());
     QDialog::showEvent(event);
-    // The keyboard's focus mark on "OK" where the owner shows it (focus_mark.h). Qt starts a
-    // window it activates without it, so it is set again once the box is active.
-    keyboardOpened_ =
-        owner != nullptr && owner->window()->testAttribute(Qt::WA_KeyboardFocusChange);
-    if (keyboardOpened_) {
-        setAttribute(Qt::WA_KeyboardFocusChange);
-    }
-}
-
-void MessageBox::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && keyboardOpened_) {
-        keyboardOpened_ = false;
-        setAttribute(Qt::WA_KeyboardFocusChange);
-        update();
-    }
+    // The keyboard's focus mark on "OK" where the owner shows it.
+    CarryKeyboardFocusMark(this, owner != nullptr ? owner->window() : nullptr);
 }
 
 QString MessageBox::text() const {

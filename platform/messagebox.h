@@ -33,12 +33,10 @@ class MessageBox : public QDialog {
     QPushButton* okButton() const { return ok_; }
 
   protected:
-    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:
     Icon icon_;
-    bool keyboardOpened_ = false;  // opened from a window the keyboard is used in
     QLabel* text_;
     QPushButton* ok_;
 };
