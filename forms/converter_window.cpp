@@ -17,10 +17,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace nebokal {
 namespace {
 
-// The captions of the two buttons every converter window has.
-const QString kCalculateCaption = u"Izracunaj"_s;
-const QString kCloseCaption = u"Izlaz"_s;
-
 // The one control of type T in `window` for which `matches` holds; stops the program, naming the
 // window and `what`, where there is none or more than one: the layout does not show its row.
 template <typename T, typename Matches>

@@ -4,6 +4,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QString>
 #include <memory>
 #include <optional>
 
@@ -12,6 +13,10 @@
 #include "platform/form.h"
 
 namespace nebokal {
+
+// The captions of the two buttons every converter window has.
+inline const QString kCalculateCaption = QStringLiteral("Izracunaj");
+inline const QString kCloseCaption = QStringLiteral("Izlaz");
 
 class ConverterWindow : public platform::Form {
     Q_OBJECT

@@ -72,9 +72,9 @@ MessageBox::MessageBox(const QString& text, Icon icon, QWidget* owner)
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     text_->setAccessibleName(text_->text());
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(kOkCaption, this);
     ok_->setObjectName(QStringLiteral("okButton"));
-    ok_->setAccessibleName(QStringLiteral("OK"));
+    ok_->setAccessibleName(kOkCaption);
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 

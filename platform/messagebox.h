@@ -19,6 +19,9 @@ class QPushButton;
 
 namespace nebokal::platform {
 
+// The caption of a box's one button.
+inline const QString kOkCaption = QStringLiteral("OK");
+
 class MessageBox : public QDialog {
     Q_OBJECT
 
