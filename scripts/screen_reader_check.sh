@@ -7,40 +7,62 @@
 # said, for a build that says less. With --wayland the same runs with the program as a Wayland
 # client of weston, which runs in a window of that X desktop (weston's X11 backend: the keys reach
 # it as a keyboard of its seat; its headless backend has no seat, so no window there ever has the
-# keyboard's focus and nothing could be driven).
+# keyboard's focus and nothing could be driven). With --browser the browser edition's page is
+# checked instead: listen.py serves the site's folder on 127.0.0.1 and opens it in Chromium (not
+# headless, which has no accessibility bridge) on that X desktop, and Orca must say the four
+# results after each Enter, as the page's live region gives them, and a refused entry's message.
 #
 # The desktop gets a private D-Bus session with its own accessibility bus (at-spi), as a login
 # session has. Speech: speech-dispatcher cannot start without a sound device, so Orca is kept from
 # starting it (SPEECHD_CMD) and finds the stand-in server tests/screenreader/speech_server.py on
 # speech-dispatcher's socket instead, which writes down each utterance. Orca runs with settings of
 # its own (a fresh home folder) and writes its debug log; it runs in a process namespace of its
-# own (see below).
+# own (see below). Orca, once started, marks the session's accessibility on (org.a11y.Status
+# IsEnabled); the program, or Chromium, started after it, sees that and joins the bus.
 #
 # Usage: scripts/screen_reader_check.sh [--record] [--wayland] [PROGRAM] [OUTDIR]
-#        (PROGRAM defaults to build/nebokal, from scripts/test.sh; OUTDIR, default
-#        screenshots/screen-reader or screenshots/screen-reader-wayland, gets speech.txt, what
-#        Orca said; transcript.txt, the same step by step; orca.log, Orca's debug log. Needs orca,
-#        at-spi2-core, dbus-x11, Xvfb, openbox, xdotool, and for --wayland weston and qt6-wayland:
-#        bash scripts/deps.sh test)
+#        scripts/screen_reader_check.sh [--record] --browser SITE [OUTDIR]
+#        (PROGRAM defaults to build/nebokal, from scripts/test.sh; SITE is the browser edition's
+#        site folder, build-web/site from the web preset; OUTDIR, default
+#        screenshots/screen-reader, screenshots/screen-reader-wayland or
+#        screenshots/screen-reader-browser, gets speech.txt, what Orca said; transcript.txt, the
+#        same step by step; orca.log, Orca's debug log; with --browser chromium.log and http.log
+#        too. Needs orca, at-spi2-core, dbus-x11, Xvfb, openbox, xdotool, and for --wayland weston
+#        and qt6-wayland: bash scripts/deps.sh test; for --browser Debian's chromium too, which
+#        scripts/web.sh test installs, or another that NEBOKAL_CHROMIUM names)
 # SPDX-License-Identifier: MIT
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=lib.sh
 source scripts/lib.sh
-usage="scripts/screen_reader_check.sh [--record] [--wayland] [PROGRAM] [OUTDIR]"
+usage="scripts/screen_reader_check.sh [--record] [--wayland | --browser SITE] [PROGRAM] [OUTDIR]"
 options=()
-while [[ ${1:-} == --record || ${1:-} == --wayland ]]; do
+while [[ ${1:-} == --record || ${1:-} == --wayland || ${1:-} == --browser ]]; do
     options+=("$1")
     shift
 done
-wayland=false
+wayland=false browser=false
 [[ " ${options[*]} " == *" --wayland "* ]] && wayland=true
-arguments 0 2 "$@"
-program=$(realpath "${1:-build/nebokal}")
-out=${2:-screenshots/screen-reader$($wayland && echo -wayland)}
+[[ " ${options[*]} " == *" --browser "* ]] && browser=true
+if $browser; then
+    $wayland && usage_error "--browser runs on X alone, not with --wayland"
+    arguments 1 2 "$@"
+    [[ -f $1/index.html ]] || usage_error "no page at $1/index.html"
+    chromium=${NEBOKAL_CHROMIUM:-$(command -v chromium || true)}
+    if [[ ! -x $chromium ]]; then
+        echo "no Chromium (chromium on PATH, or NEBOKAL_CHROMIUM): apt-get install chromium" >&2
+        exit 1
+    fi
+    program=$(realpath "$1")
+    out=${2:-screenshots/screen-reader-browser}
+else
+    arguments 0 2 "$@"
+    program=$(realpath "${1:-build/nebokal}")
+    out=${2:-screenshots/screen-reader$($wayland && echo -wayland)}
+    [[ -x $program ]] || usage_error "no program at $program"
+fi
 mkdir -p "$out"
 out=$(realpath "$out")
-[[ -x $program ]] || usage_error "no program at $program"
 bus_launcher=/usr/libexec/at-spi-bus-launcher
 [[ -x $bus_launcher ]] || { echo "no $bus_launcher: bash scripts/deps.sh test" >&2; exit 1; }
 
@@ -104,6 +126,9 @@ if $wayland; then
         exit 1
     fi
     export WAYLAND_DISPLAY=nebokal-$$
+elif $browser; then
+    # Room for Chromium's window of 1000x800 (listen.py).
+    start_screen "$out" 1100x900
 else
     start_screen "$out"
 fi

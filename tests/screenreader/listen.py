@@ -2,7 +2,7 @@
 """Drives the program with the keyboard alone, as a blind user does, and checks what the screen
 reader says at each step.
 
-Usage: listen.py [--record] [--wayland] PROGRAM SPEECH TRANSCRIPT
+Usage: listen.py [--record] [--wayland | --browser] PROGRAM SPEECH TRANSCRIPT
 
 Runs by scripts/screen_reader_check.sh, which has started an X screen, a screen reader and the
 stand-in speech server (speech_server.py) writing each utterance to the file SPEECH. This starts
@@ -17,15 +17,25 @@ closes the distance window with its "Izlaz" button rather than Alt+F4, a key tha
 meaning. Under X11 the program is then started a second time for many calculations in a row, with
 every processor busy (see CONVERTERS below).
 
+With --browser, PROGRAM is the folder of the browser edition's site instead: this serves it on
+http://127.0.0.1 (a free port), opens it in Chromium (NEBOKAL_CHROMIUM, or chromium on PATH) in a
+window of the X screen, and takes the page through BROWSER_STEPS: the results, read out by the
+page's live region, must be heard after every Enter, and a refused entry's message.
+
 The expected values come from the conversions themselves, worked by hand: 100 degrees Fahrenheit
 is 37.78 degrees Celsius, 310.78 kelvin and 30.22 degrees Reaumur; one parsec is 3.08E+13 km,
 206265 astronomical units and 3.26 light-years (the program's rounded factors).
 """
 # SPDX-License-Identifier: MIT
+import functools
+import http.server
 import os
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
+import threading
 import time
 
 # How long a step may take to be heard, and how long the screen reader must be quiet after it. The
@@ -219,6 +229,59 @@ WAYLAND_CLOSE = [
     ("Enter on Izlaz closes the window", KEY, ["Return"], ["Nebokal frame", "Rastojanje push button"]),
 ]
 
+# The browser edition's page (--browser), in Chromium, by the keyboard alone, as Orca's user works
+# a web page: the launcher, each converter opened from it, a number typed over the entry's text,
+# Tab to the units, where Orca leaves the page's keys to its own reading (browse mode), Orca+A
+# (Insert+A) to give the arrows to the page again (focus mode) and the arrows to pick a unit; then
+# Enter, on the unit or back in the entry, after which the page's live region says the four results.
+# The same Enter once more must be heard once more; a refused entry gives its message in a box that
+# Enter closes. The units come in Tab's order right after the entry, their "?" buttons after them.
+ORCA_MODIFIER = "Insert"
+BROWSER_STEPS = [
+    ("the page shows", None, None, ["Nebokal"]),
+    ("Tab to the first button", KEY, ["Tab"],
+     ["Temperatura push button", "Otvara konverziju temperatura"]),
+    ("Enter opens the temperature converter", KEY, ["Return"],
+     ["Unesite temperaturu: entry", "0 selected", "Unesite temperaturu i pritisnite Enter"]),
+    ("typing 100 over the 0", TYPE, "100", ["1", "0", "0"]),
+    ("Tab to the units", KEY, ["Tab"], ["Koja skala:", "Kelvin", "selected radio button"]),
+    ("Orca+A: the arrows to the page", KEY, [f"{ORCA_MODIFIER}+a"], ["Focus mode"]),
+    ("Down picks the next unit", KEY, ["Down"], ["Celzijus", "selected radio button"]),
+    ("Down", KEY, ["Down"], ["Farenhajt", "selected radio button"]),
+    ("Shift+Tab back to the entry", KEY, ["shift+Tab"],
+     ["Unesite temperaturu: entry", "100 selected"]),
+    ("Enter in the entry calculates", KEY, ["Return"], [TEMPERATURE_RESULTS]),
+    ("Enter once more: the same, heard again", KEY, ["Return"], [TEMPERATURE_RESULTS]),
+    ("selecting all", KEY, ["ctrl+a"], []),
+    ("typing abc", TYPE, "abc", ["a", "b", "c"]),
+    # The box, named as the desktop's is, its button, then its message, said as an alert.
+    ("Enter: not a number", KEY, ["Return"], ["Nebokal dialog", "OK push button", NOT_A_NUMBER]),
+    ("Enter closes the box", KEY, ["Return"], ["Unesite temperaturu: entry"]),
+    # Tab round the rest of the converter: the checked unit, the "?" buttons, then out by Izlaz.
+    ("Tab to the units", KEY, ["Tab"], ["Farenhajt", "selected radio button"]),
+    ("Tab", KEY, ["Tab"], ["Objasnjenje: Kelvin push button"]),
+    ("Tab", KEY, ["Tab"], ["Objasnjenje: Celzijus push button"]),
+    ("Tab", KEY, ["Tab"], ["Objasnjenje: Farenhajt push button"]),
+    ("Tab", KEY, ["Tab"], ["Objasnjenje: Reomir push button"]),
+    ("Tab", KEY, ["Tab"], ["Izracunaj push button"]),
+    ("Tab", KEY, ["Tab"], ["Izlaz push button"]),
+    ("Enter on Izlaz goes back to the launcher", KEY, ["Return"], ["Temperatura push button"]),
+    ("Tab", KEY, ["Tab"], ["Rastojanje push button", "Otvara konverziju rastojanja"]),
+    ("Enter opens the distance converter", KEY, ["Return"],
+     ["Unesite rastojanje: entry", "0 selected", "Unesite rastojanje i pritisnite Enter"]),
+    ("typing 1 over the 0", TYPE, "1", ["1"]),
+    ("Tab to the units", KEY, ["Tab"],
+     ["Koja jedinica:", "Kilometara (km)", "selected radio button"]),
+    ("Orca+A: the arrows to the page", KEY, [f"{ORCA_MODIFIER}+a"], ["Focus mode"]),
+    ("Down", KEY, ["Down"], ["Ast. jedinica (AJ)", "selected radio button"]),
+    ("Down", KEY, ["Down"], ["Svetlosna god. (sg)", "selected radio button"]),
+    ("Down", KEY, ["Down"], ["Parseka (pc)", "selected radio button"]),
+    ("Enter on the unit calculates", KEY, ["Return"], [DISTANCE_RESULTS]),
+    ("Shift+Tab back to the entry", KEY, ["shift+Tab"],
+     ["Unesite rastojanje: entry", "1 selected"]),
+    ("Enter in the entry: the same, heard again", KEY, ["Return"], [DISTANCE_RESULTS]),
+]
+
 # The steps say the roles as Orca 43 (Debian 12) names them. Orca 48 (Debian 13) names a push button
 # "button" and speaks no role for a label ("Kelvin: 310.78 Kelvin.", the result's name and then its
 # description, where Orca 43 says "Kelvin: 310.78 label"). From each version on, its own words.
@@ -260,6 +323,64 @@ def runs(wayland, version):
     if not wayland:
         chosen.append((spoken(repeated_steps(), version), REPEATED_LAST, True, True))
     return chosen
+
+
+# Chromium as the check runs it: in a window of the X screen, never headless (a headless browser
+# has no accessibility bridge, and nothing would reach the screen reader), with a profile of its
+# own and nothing that would reach for the network, which the check's machine may not have. Its
+# accessibility: Chromium joins the accessibility bus (at-spi) only when the session's
+# org.a11y.Status says IsEnabled at its start, which Orca, already running, has made true; no
+# environment variable is needed. With IsEnabled made false, Chromium says nothing to Orca, even
+# with --force-renderer-accessibility; with it true, the check passes with or without that option,
+# which is kept so that every page has its accessibility tree from its first moment, whatever
+# Chromium itself would have decided.
+CHROMIUM_OPTIONS = [
+    "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+    "--disable-component-update", "--disable-sync", "--no-default-browser-check",
+    "--force-renderer-accessibility", "--password-store=basic", "--window-position=0,0",
+    "--window-size=1000,800",
+]
+
+
+def chromium_command(url, profile):
+    """The command that opens the page at url in Chromium, with its profile in the folder
+    profile."""
+    chromium = os.environ.get("NEBOKAL_CHROMIUM") or shutil.which("chromium")
+    if not chromium or not os.access(chromium, os.X_OK):
+        raise RuntimeError("no Chromium: neither NEBOKAL_CHROMIUM nor chromium on PATH")
+    # Chromium's own sandbox refuses to run as root.
+    sandbox = ["--no-sandbox"] if os.geteuid() == 0 else []
+    return [chromium, *CHROMIUM_OPTIONS, *sandbox, f"--user-data-dir={profile}", f"--app={url}"]
+
+
+class Site:
+    """The site's folder served over HTTP on 127.0.0.1, on a free port, while it is entered: the
+    page needs a server (it fetches its texts and its core's wasm)."""
+
+    def __init__(self, folder, log):
+        handler = functools.partial(QuietHandler, directory=folder, log=log)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
+
+    def __enter__(self):
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        return self
+
+    def __exit__(self, *exception):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    """Serves the files, each request written down in the log rather than on standard error."""
+
+    def __init__(self, *args, log, **kwargs):
+        self.log = log
+        super().__init__(*args, **kwargs)
+
+    def log_message(self, format, *args):  # pylint: disable=redefined-builtin
+        self.log.write(f"{self.address_string()} {format % args}\n")
+        self.log.flush()
 
 
 class Speech:
@@ -379,9 +500,23 @@ def listen(speech, expected, record):
         time.sleep(0.1)
 
 
-def run(program, env, chosen, last, speech, transcript, record):
-    """Starts the program, takes it through the steps, ends it with the last keys; the failures."""
-    app = subprocess.Popen([program], env=env)
+def run(command, env, chosen, last, speech, transcript, record, output=None):
+    """Starts the program (the command), takes it through the steps and ends it with the last keys,
+    or, where there are none (the browser), ends it itself; the failures."""
+    app = subprocess.Popen(command, env=env, stdout=output, stderr=output)
+    try:
+        return take_through(app, chosen, last, speech, transcript, record)
+    finally:
+        if app.poll() is None:
+            app.terminate()
+            try:
+                app.wait(timeout=STEP_TIME)
+            except subprocess.TimeoutExpired:
+                app.kill()
+                app.wait()
+
+
+def take_through(app, chosen, last, speech, transcript, record):
     failures = []
     for number, (what, kind, keys, expected) in enumerate(chosen, 1):
         if kind is not None:
@@ -397,7 +532,7 @@ def run(program, env, chosen, last, speech, transcript, record):
             failures.append(f"step {number}: {what} [{shown}]: not heard: {missing!r}; "
                             f"heard: {heard!r}")
             break
-    if not failures:
+    if not failures and last is not None:
         press(last[1], last[2])
         try:
             status = app.wait(timeout=STEP_TIME)
@@ -405,17 +540,28 @@ def run(program, env, chosen, last, speech, transcript, record):
                 failures.append(f"the program ended with status {status}")
         except subprocess.TimeoutExpired:
             failures.append(f"{last[0]}: the program is still running")
-    if app.poll() is None:
-        app.terminate()
-        app.wait()
     return failures
 
 
+def browser_run(site, env, version, speech, transcript, record):
+    """The page served and opened in Chromium, taken through BROWSER_STEPS; the failures. Chromium's
+    output and the server's log go beside the transcript."""
+    logs = os.path.dirname(os.path.abspath(transcript.name))
+    with open(os.path.join(logs, "chromium.log"), "w", encoding="utf-8") as output, \
+            open(os.path.join(logs, "http.log"), "w", encoding="utf-8") as log, \
+            Site(site, log) as served, tempfile.TemporaryDirectory() as profile:
+        transcript.write(f"the page {served.url} in Chromium\n")
+        return run(chromium_command(served.url, profile), env, spoken(BROWSER_STEPS, version),
+                   None, speech, transcript, record, output)
+
+
 def main(argv):
+    options = ("--record", "--wayland", "--browser")
     record = "--record" in argv
     wayland = "--wayland" in argv
-    args = [a for a in argv[1:] if a not in ("--record", "--wayland")]
-    if len(args) != 3:
+    browser = "--browser" in argv
+    args = [a for a in argv[1:] if a not in options]
+    if len(args) != 3 or (wayland and browser):
         sys.exit(__doc__.strip().splitlines()[3])
     program, speech_path, transcript_path = args
     version = orca_version()
@@ -429,13 +575,17 @@ def main(argv):
     failures = []
     count = 0
     with open(transcript_path, "w", encoding="utf-8") as transcript:
-        for number, (chosen, last, always_on, busy) in enumerate(runs(wayland, version), 1):
+        if browser:
+            failures = browser_run(program, env, version, speech, transcript, record)
+            count = len(BROWSER_STEPS)
+        for number, (chosen, last, always_on, busy) in enumerate(
+                [] if browser else runs(wayland, version), 1):
             transcript.write(f"run {number}: accessibility switched on by "
                              f"{'the environment' if always_on else 'the desktop'}"
                              f"{', every processor busy' if busy else ''}\n")
             run_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1") if always_on else env
             with Busy(busy and not record):
-                failures = run(program, run_env, chosen, last, speech, transcript, record)
+                failures = run([program], run_env, chosen, last, speech, transcript, record)
             count += len(chosen)
             if failures:
                 break
