@@ -673,9 +673,15 @@ describe('Nebokal in the browser', () => {
     await closePage(page);
   });
 
-  for (const row of REFUSALS) {
+  // A refused entry: the results read 0 once the box is closed. An overflow: they keep their texts.
+  const boxes = [
+    ...REFUSALS.map((row) => ({ ...row, after: 'then every result reads 0', keeps: false })),
+    ...OVERFLOWS.map((row) => ({ ...row, message: OVERFLOW, after: 'and the results keep their texts',
+      keeps: true })),
+  ];
+  for (const row of boxes) {
     test(`${row.before.converter.opener} "${row.entry}" in ${row.unit}: "${row.message}" in a modal ` +
-      `box, closed by ${row.close}, then every result reads 0`, { timeout: TEST_TIMEOUT_MS }, async () => {
+      `box, closed by ${row.close}, ${row.after}`, { timeout: TEST_TIMEOUT_MS }, async () => {
       const { converter } = row.before;
       const page = await openPage(browser, server.url);
       await openByKeyboard(page, converter);
@@ -685,36 +691,14 @@ describe('Nebokal in the browser', () => {
       const dialog = await openDialog(page);
       assert.deepEqual(dialog, {
         role: 'dialog', name: 'Nebokal', description: '', lines: [row.message, 'OK'], modal: true,
-      }, 'the message box, named as the desktop\'s is');
-      await assertFocused(page, 'button', 'OK', 'the message box has the focus on OK');
+      }, 'the box, named as the desktop\'s is');
+      await assertFocused(page, 'button', 'OK', 'the box has the focus on OK');
       assert.equal(await alertText(page), row.message, 'the message is said as an alert');
       await assertResults(page, converter, row.before.results, 'while the box is open');
       await page.keyboard.press(row.close);
       assert.equal(await openDialog(page), null, 'the box is closed');
-      await assertResults(page, converter,
-        results(converter, converter.captionsInReadingOrder.map(() => '0')), 'after the box');
-      await assertFocused(page, 'textbox', converter.prompt, 'the entry has the focus again');
-      await closePage(page);
-    });
-  }
-
-  for (const row of OVERFLOWS) {
-    test(`${row.before.converter.opener} "${row.entry}" in ${row.unit}: "${OVERFLOW}" in a modal box, ` +
-      'and the results keep their texts', { timeout: TEST_TIMEOUT_MS }, async () => {
-      const { converter } = row.before;
-      const page = await openPage(browser, server.url);
-      await openByKeyboard(page, converter);
-      await calculateByKeyboard(page, converter, row.before);
-      await assertResults(page, converter, row.before.results, 'the calculation before');
-      await calculateByKeyboard(page, converter, row);
-      const dialog = await openDialog(page);
-      assert.deepEqual(dialog, {
-        role: 'dialog', name: 'Nebokal', description: '', lines: [OVERFLOW, 'OK'], modal: true,
-      }, 'the error box');
-      assert.equal(await alertText(page), OVERFLOW, 'the error is said as an alert');
-      await page.keyboard.press(row.close);
-      assert.equal(await openDialog(page), null, 'the box is closed');
-      await assertResults(page, converter, row.before.results, 'after the box');
+      const zeros = results(converter, converter.captionsInReadingOrder.map(() => '0'));
+      await assertResults(page, converter, row.keeps ? row.before.results : zeros, 'after the box');
       await assertFocused(page, 'textbox', converter.prompt, 'the entry has the focus again');
       await closePage(page);
     });
