@@ -8,13 +8,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QList>
 #include <exception>
 #include <functional>
-#include <initializer_list>
-#include <type_traits>
 #include <utility>
 
 #include "platform/form.h"
@@ -78,17 +75,6 @@ QMetaObject::Connection Connect(const Sender* sender, Signal signal, Receiver* r
     return QObject::connect(sender, signal, receiver, [receiver, handler] {
         Application::Guard([receiver, handler] { std::invoke(handler, receiver); });
     });
-}
-
-// Connects each button's clicked() to its handler, as Connect does.
-template <typename Receiver>
-void ConnectClicks(
-    Receiver* receiver,
-    std::initializer_list<std::pair<QAbstractButton*, void (std::type_identity_t<Receiver>::*)()>>
-        clicks) {
-    for (const auto& [button, handler] : clicks) {
-        Connect(button, &QAbstractButton::clicked, receiver, handler);
-    }
 }
 
 }  // namespace nebokal::platform
