@@ -25,7 +25,7 @@ class AboutWindow : public platform::Form {
   private:
     QString NameAndVersion() const;  // "Nebokal, Version: 1.00"
 
-    Ui::TfrmAbout ui_;
+    Ui::AboutLayout ui_;
     platform::SpokenLine* spoken_;
     bool opening_ = false;  // shown, not yet active
 };

@@ -122,7 +122,7 @@ const std::array<ConverterRow, kConversions.size()>& Converters() {
             }},
             // Celsius, Kelvin, Reaumur, Fahrenheit
             .results = {1, 0, 3, 2},
-            .layout = Build<Ui::TfrmTemp>,
+            .layout = Build<Ui::TemperatureLayout>,
         },
         {
             .title = u"Koverzija rastojanja"_s,
@@ -149,7 +149,7 @@ const std::array<ConverterRow, kConversions.size()>& Converters() {
             }},
             // km, AJ, sg, pc
             .results = {0, 1, 2, 3},
-            .layout = Build<Ui::TfrmPut>,
+            .layout = Build<Ui::DistanceLayout>,
         },
     });
     // A row for each of the core's conversions, in its order.

@@ -29,7 +29,7 @@ class LauncherWindow : public platform::Form {
     AboutWindow* About();
 
   private:
-    Ui::TfrmMain ui_;
+    Ui::LauncherLayout ui_;
     std::array<QPointer<ConverterWindow>, kConversions.size()> converters_;
     QPointer<AboutWindow> about_;
 };

@@ -145,10 +145,10 @@ int main(int argc, char** argv) {
         Fail(u"usage: nebokal_web_texts OUTPUT.json"_s);
     }
     QWidget launcher;
-    Ui::TfrmMain launcherLayout;
+    Ui::LauncherLayout launcherLayout;
     launcherLayout.setupUi(&launcher);
     QWidget about;
-    Ui::TfrmAbout aboutLayout;
+    Ui::AboutLayout aboutLayout;
     aboutLayout.setupUi(&about);
 
     QJsonArray launcherLines = LinesOf(&launcher);
