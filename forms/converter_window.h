@@ -1,18 +1,38 @@
 // A converter window: an entry, its unit, and the value in all four units, built from one row of
 // the converters' table (forms/converters.h) in that row's own layout. "Izracunaj" and Enter in the
 // entry calculate, each "?" button explains its unit, "Izlaz" and the title bar hide the window.
+//
+// A calculation: the entry text and the chosen unit go to the row's calculation, its message (if
+// any) is shown and waited for, then the four texts go to the four results. The window finds each
+// result by the caption of its unit, which is the label whose buddy the result is (in the layout).
+// It also gives the window's captions their look and each result its room. It does not catch
+// errors: its handlers run through Application::Guard, which reports them, and the results then
+// keep their old texts.
+//
+// A screen reader hears the four results after each calculation that gives them, without the focus
+// moving: each with its caption, in the order they stand in the window (line by line, left to
+// right), as "Kelvin: 310.78, Farenhajt: 100.00, ..." or "3.08000E+13 km, ...". A failed
+// calculation is heard through its message box instead.
 // SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QString>
+#include <array>
+#include <cstddef>
 #include <memory>
-#include <optional>
 
 #include "forms/converters.h"
-#include "platform/converter.h"
 #include "platform/form.h"
 
+class QButtonGroup;
+class QLineEdit;
+
 namespace nebokal {
+
+namespace platform {
+class SpokenLine;
+class ValueLabel;
+}  // namespace platform
 
 // The captions of the two buttons every converter window has.
 inline const QString kCalculateCaption = QStringLiteral("Izracunaj");
@@ -29,12 +49,19 @@ class ConverterWindow : public platform::Form {
     ConverterWindow(ConverterRow&& row, QWidget* parent = nullptr) = delete;
 
   private:
-    void Calculate() { converter_->Calculate(); }
+    // Calculates from the entry and the chosen unit: message box first, then the results, which a
+    // screen reader then speaks.
+    void Calculate();
     void Explain(std::size_t unit);
+    // The results as spoken: each beside its caption, in the window's reading order.
+    QString SpokenResults() const;
 
     const ConverterRow& row_;
     std::unique_ptr<Layout> layout_;
-    std::optional<platform::Converter> converter_;  // set once the layout is built
+    QLineEdit* entry_;
+    QButtonGroup* units_;  // each unit's id is its index in the row
+    std::array<platform::ValueLabel*, kUnitCount> results_;  // in the calculation's order
+    platform::SpokenLine* spoken_;
 };
 
 }  // namespace nebokal
