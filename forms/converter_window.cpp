@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "forms/captioned.h"
 #include "platform/accessibility.h"
 #include "platform/application.h"
 #include "platform/controls.h"
@@ -23,31 +24,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace nebokal {
 namespace {
-
-// The one control of type T in `window` for which `matches` holds; stops the program, naming the
-// window and `what`, where there is none or more than one: the layout does not show its row.
-template <typename T, typename Matches>
-T* OnlyOne(const QWidget* window, Matches matches, const QString& what) {
-    QList<T*> found;
-    for (T* control : window->findChildren<T*>()) {
-        if (matches(control)) {
-            found.append(control);
-        }
-    }
-    if (found.size() != 1) {
-        qFatal("The layout of \"%s\" has %d controls that are %s, not one.",
-               qUtf8Printable(window->windowTitle()), static_cast<int>(found.size()),
-               qUtf8Printable(what));
-    }
-    return found.front();
-}
-
-template <typename T>
-T* Captioned(const QWidget* window, const QString& caption) {
-    return OnlyOne<T>(
-        window, [&](const T* control) { return control->text() == caption; },
-        u"captioned \""_s + caption + u'"');
-}
 
 // The value a result caption names: its buddy.
 platform::ValueLabel* ResultNamed(const QWidget* window, const QString& caption) {

@@ -2,9 +2,19 @@
 // SPDX-License-Identifier: MIT
 #include "forms/launcher.h"
 
+#include <QPushButton>
+
+#include "forms/captioned.h"
 #include "platform/application.h"
 
 namespace nebokal {
+namespace {
+
+// The captions of the launcher's two buttons beside the converters'.
+const QString kAboutCaption = QStringLiteral("About");
+const QString kEndCaption = QStringLiteral("Kraj!");
+
+}  // namespace
 
 LauncherWindow::LauncherWindow(QWidget* parent) : platform::Form(parent) {
     ui_.setupUi(this);
@@ -12,25 +22,16 @@ LauncherWindow::LauncherWindow(QWidget* parent) : platform::Form(parent) {
     platform::SetFont(ui_.lbl1, platform::kNameFontHeight, platform::kNavy);
     platform::SetFont(ui_.Label1, platform::kCaptionFontHeight, platform::kNavy);
     SetupWindow(Border::kSingle, Placement::kDefault);
+    // Each button found by its caption.
     for (std::size_t i = 0; i < Converters().size(); ++i) {
-        const QString& caption = Converters()[i].launcherButton;
-        QList<QPushButton*> found;
-        for (auto* button : findChildren<QPushButton*>()) {
-            if (button->text() == caption) {
-                found.append(button);
-            }
-        }
-        if (found.size() != 1) {
-            qFatal("The launcher has %d buttons \"%s\", not one.", static_cast<int>(found.size()),
-                   qUtf8Printable(caption));
-        }
-        QPushButton* opens = found.front();
-        platform::Connect(opens, &QPushButton::clicked, this,
+        platform::Connect(Captioned<QPushButton>(this, Converters()[i].launcherButton),
+                          &QPushButton::clicked, this,
                           [i](LauncherWindow* launcher) { launcher->Converter(i)->Show(); });
     }
-    platform::Connect(ui_.btnAbout, &QPushButton::clicked, this,
+    platform::Connect(Captioned<QPushButton>(this, kAboutCaption), &QPushButton::clicked, this,
                       [](LauncherWindow* launcher) { launcher->About()->Show(); });
-    platform::Connect(ui_.Button3, &QPushButton::clicked, this, &LauncherWindow::Close);
+    platform::Connect(Captioned<QPushButton>(this, kEndCaption), &QPushButton::clicked, this,
+                      &LauncherWindow::Close);
 }
 
 ConverterWindow* LauncherWindow::Converter(std::size_t index) {

@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "forms/captioned.h"
 #include "forms/converter_window.h"
 #include "forms/converters.h"
 #include "platform/controls.h"
@@ -42,28 +43,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+using nebokal::Captioned;
 using nebokal::ConverterRow;
 
 [[noreturn]] void Fail(const QString& what) {
     std::fprintf(stderr, "nebokal_web_texts: %s\n", qUtf8Printable(what));
     std::exit(1);
-}
-
-// The one control of type T in `window` whose text is `text`.
-template <typename T>
-T* WithText(const QWidget* window, const QString& text) {
-    QList<T*> found;
-    for (T* control : window->findChildren<T*>()) {
-        if (control->text() == text) {
-            found.append(control);
-        }
-    }
-    if (found.size() != 1) {
-        Fail(u"\"%1\" has %2 controls \"%3\", not one."_s.arg(window->windowTitle())
-                 .arg(found.size())
-                 .arg(text));
-    }
-    return found.front();
 }
 
 // The window's labels from the top, left to right along a line: text and accessible name.
@@ -92,7 +77,7 @@ QJsonObject ConverterTexts(const ConverterRow& row, const QWidget* launcher) {
     QJsonArray results;
     QList<nebokal::platform::ValueLabel*> values;
     for (const auto& unit : row.units) {
-        const QLabel* caption = WithText<QLabel>(&window, unit.result);
+        const QLabel* caption = Captioned<QLabel>(&window, unit.result);
         auto* value = qobject_cast<nebokal::platform::ValueLabel*>(caption->buddy());
         if (value == nullptr) {
             Fail(u"In \"%1\", \"%2\" names no value."_s.arg(row.title, unit.result));
@@ -112,7 +97,7 @@ QJsonObject ConverterTexts(const ConverterRow& row, const QWidget* launcher) {
         readingOrder.append(static_cast<int>(values.indexOf(value)));
     }
     const auto* unitBox = qobject_cast<QGroupBox*>(
-        WithText<QRadioButton>(&window, row.units[0].item)->parentWidget());
+        Captioned<QRadioButton>(&window, row.units[0].item)->parentWidget());
     const auto* resultBox = qobject_cast<QGroupBox*>(values.front()->parentWidget());
     if (unitBox == nullptr || resultBox == nullptr) {
         Fail(u"In \"%1\", the units or the results are not in a group box."_s.arg(row.title));
@@ -123,14 +108,14 @@ QJsonObject ConverterTexts(const ConverterRow& row, const QWidget* launcher) {
         {"title", window.windowTitle()},
         {"launcherButton", row.launcherButton},
         {"launcherDescription",
-         WithText<QPushButton>(launcher, row.launcherButton)->accessibleDescription()},
-        {"prompt", WithText<QLabel>(&window, row.prompt)->text()},
+         Captioned<QPushButton>(launcher, row.launcherButton)->accessibleDescription()},
+        {"prompt", Captioned<QLabel>(&window, row.prompt)->text()},
         {"entry",
          QJsonObject{{"text", entry->text()}, {"description", entry->accessibleDescription()}}},
         {"unitsCaption", unitBox->title()},
         {"resultsCaption", resultBox->title()},
-        {"calculate", WithText<QPushButton>(&window, nebokal::kCalculateCaption)->text()},
-        {"close", WithText<QPushButton>(&window, nebokal::kCloseCaption)->text()},
+        {"calculate", Captioned<QPushButton>(&window, nebokal::kCalculateCaption)->text()},
+        {"close", Captioned<QPushButton>(&window, nebokal::kCloseCaption)->text()},
         {"units", units},
         {"results", results},
         {"resultsReadingOrder", readingOrder},
@@ -156,7 +141,7 @@ int main(int argc, char** argv) {
     for (const ConverterRow& row : nebokal::Converters()) {
         converters.append(ConverterTexts(row, &launcher));
     }
-    const auto* aboutButton = WithText<QPushButton>(&launcher, about.windowTitle());
+    const auto* aboutButton = Captioned<QPushButton>(&launcher, about.windowTitle());
     const QJsonObject texts{
         {"name", launcher.windowTitle()},
         {"ok", nebokal::platform::kOkCaption},
