@@ -48,6 +48,11 @@ constexpr int UnitIndex(DistanceUnit unit) {
     return static_cast<int>(unit);
 }
 
+// The unit of each of the outcome's texts, in their order: that of the choices.
+inline constexpr std::array<int, kUnitCount> kDistanceTextUnits = {
+    UnitIndex(DistanceUnit::kKilometre), UnitIndex(DistanceUnit::kAstronomicalUnit),
+    UnitIndex(DistanceUnit::kLightYear), UnitIndex(DistanceUnit::kParsec)};
+
 using FactorTable = std::array<std::array<Extended, kUnitCount>, kUnitCount>;
 
 // Row: the entered unit; column: the shown unit. The diagonal is never used (1).

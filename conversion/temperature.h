@@ -43,6 +43,11 @@ constexpr int ScaleIndex(TemperatureScale scale) {
     return static_cast<int>(scale);
 }
 
+// The scale of each of the outcome's texts, in their order.
+inline constexpr std::array<int, kUnitCount> kTemperatureTextScales = {
+    ScaleIndex(TemperatureScale::kCelsius), ScaleIndex(TemperatureScale::kKelvin),
+    ScaleIndex(TemperatureScale::kReaumur), ScaleIndex(TemperatureScale::kFahrenheit)};
+
 // The lowest accepted Celsius value.
 inline constexpr Extended kAbsoluteZeroCelsius = -273;
 

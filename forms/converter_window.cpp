@@ -86,7 +86,9 @@ ConverterWindow::ConverterWindow(const ConverterRow& row, QWidget* parent)
         units_->setId(unit, id++);
     }
     for (std::size_t i = 0; i < results_.size(); ++i) {
-        results_[i] = ResultNamed(this, row.units[row.results[i]].result);
+        // The i-th text's unit: 0-3, as conversion/conversions.h checks.
+        const auto unit = static_cast<std::size_t>(row.conversion.textUnits[i]);
+        results_[i] = ResultNamed(this, row.units[unit].result);
     }
     // The prompt, the units' group box and the results' group box get the caption font.
     QWidget* unitBox = units.front()->parentWidget();

@@ -120,8 +120,6 @@ const std::array<ConverterRow, kConversions.size()>& Converters() {
                  .explanationName = u"Objasnjenje: Reomir"_s,
                  .explanation = kReaumur},
             }},
-            // Celsius, Kelvin, Reaumur, Fahrenheit
-            .results = {1, 0, 3, 2},
             .layout = Build<Ui::TemperatureLayout>,
         },
         {
@@ -147,8 +145,6 @@ const std::array<ConverterRow, kConversions.size()>& Converters() {
                  .explanationName = u"Objasnjenje: parsek"_s,
                  .explanation = kParsec},
             }},
-            // km, AJ, sg, pc
-            .results = {0, 1, 2, 3},
             .layout = Build<Ui::DistanceLayout>,
         },
     });

@@ -1,6 +1,7 @@
 // The converters as the user meets them, one row each, in the launcher's order: the window's title
-// and layout, the calculation it runs, its four units (what each is called on the screen and what
-// its "?" button explains) and which unit each of the calculation's results is in.
+// and layout, the conversion it runs (conversion/conversions.h, which says the unit of each of its
+// results) and its four units (what each is called on the screen and what its "?" button
+// explains).
 //
 // A row says what the user sees; the layout must show it. A converter window finds its controls
 // in its layout by these captions and stops the program, naming what it missed, where a caption is
@@ -9,8 +10,8 @@
 // with two spaces): do not correct them.
 //
 // Example, the temperature row: units Kelvin, Celzijus, Farenhajt, Reomir (the calculation's unit
-// indices 0-3), results in the order Celsius, Kelvin, Reaumur, Fahrenheit, so its result order is
-// {1, 0, 3, 2}: the first result stands beside "Celzijus:", the unit with index 1.
+// indices 0-3); the calculation's first result is in Celsius (its text units begin with 1), so it
+// stands beside "Celzijus:", the caption of the unit with index 1.
 // SPDX-License-Identifier: MIT
 #pragma once
 
@@ -43,7 +44,6 @@ struct ConverterRow {
     QString prompt;          // the caption above the entry: "Unesite temperaturu:"
     Conversion conversion;   // its calculation (conversion/conversions.h)
     std::array<ConverterUnit, kUnitCount> units;         // by the calculation's unit index
-    std::array<std::size_t, kUnitCount> results;         // the unit of each result, in its order
     std::unique_ptr<Layout> (*layout)(QWidget* window);  // builds the window's layout in it
 };
 

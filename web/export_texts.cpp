@@ -89,8 +89,8 @@ QJsonObject ConverterTexts(const ConverterRow& row, const QWidget* launcher) {
                                  {"explanationName", unit.explanationName},
                                  {"explanation", unit.explanation}});
     }
-    for (const std::size_t unit : row.results) {
-        results.append(static_cast<int>(unit));
+    for (const int unit : row.conversion.textUnits) {
+        results.append(unit);
     }
     QJsonArray readingOrder;
     for (const auto* value : nebokal::platform::ValueLabel::InReadingOrder(values)) {

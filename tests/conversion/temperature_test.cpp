@@ -157,6 +157,9 @@ TEST(Conversions, TheTemperatureRowGivesTheWorkedExample) {
     const ConversionOutcome outcome = temperature.calculate("100", 2, '.');
     EXPECT_EQ(outcome.texts, (std::array<std::string, 4>{"37.78", "310.78", "30.22", "100.00"}));
     EXPECT_FALSE(outcome.message);
+    // Celsius, Kelvin, Reaumur, Fahrenheit, as the window's choices number them (Kelvin 0,
+    // Celsius 1, Fahrenheit 2, Reaumur 3).
+    EXPECT_EQ(temperature.textUnits, (std::array<int, 4>{1, 0, 3, 2}));
 }
 
 }  // namespace
