@@ -125,17 +125,19 @@ QString ReadFocusedValue() {
     return read.join(u' ');
 }
 
-QLineEdit* EntryOf(QWidget* window) {
-    return window->findChild<QLineEdit*>();
+// The entry of the converter window of that name, found by its accessible name.
+QLineEdit* EntryOf(const QString& window) {
+    return testing::EntryOf(testing::ConverterNamed(window));
 }
 
-// Types `text` into the window's entry and picks the unit whose item reads `unit`.
-void Enter(QWidget* window, const QString& text, const QString& unit) {
+// Types `text` into the entry of the converter window of that name and picks the unit whose item
+// reads `unit`.
+void Enter(const QString& window, const QString& text, const QString& unit) {
     QLineEdit* entry = EntryOf(window);
     entry->setFocus();
     entry->selectAll();
     QTest::keyClicks(entry, text);
-    testing::Choose(window, unit);
+    testing::Choose(FormNamed(window), unit);
     entry->setFocus();
 }
 
@@ -147,12 +149,21 @@ class AccessibilityTest : public testing::LauncherTestCase {
   private slots:
     // A frame inside a window would be taken for a window of its own, never active, and every
     // control in it would go unheard.
-    void eachWindowIsOneWindow_data() { testing::WindowsData(); }
+    void eachWindowIsOneWindow_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("windowRole");  // what a screen reader is told the window is
+        QTest::newRow("launcher") << u"main"_s << int(QAccessible::Window);
+        for (const testing::SeenConverter& converter : testing::ConverterWindows()) {
+            QTest::newRow(qPrintable(converter.name)) << converter.name << int(QAccessible::Window);
+        }
+        QTest::newRow("about") << u"about"_s << int(QAccessible::Dialog);
+    }
     void eachWindowIsOneWindow() {
         QFETCH(QString, window);
+        QFETCH(int, windowRole);
         platform::Form* form = FormNamed(window);
         QAccessibleInterface* root = QAccessible::queryAccessibleInterface(form);
-        QCOMPARE(root->role(), window == u"about" ? QAccessible::Dialog : QAccessible::Window);
+        QCOMPARE(int(root->role()), windowRole);
         QCOMPARE(root->text(QAccessible::Name), form->windowTitle());
         for (QAccessibleInterface* object : Descendants(root)) {
             const QAccessible::Role role = object->role();
@@ -166,17 +177,15 @@ class AccessibilityTest : public testing::LauncherTestCase {
     void entryIsReadWhole_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("text");
-        QTest::newRow("temperature, one digit") << "temp"
-                                                << "0";
-        QTest::newRow("distance, three characters") << "put"
-                                                    << "abc";
+        QTest::newRow("temperature, one digit") << u"temperature"_s << u"0"_s;
+        QTest::newRow("distance, three characters") << u"distance"_s << u"abc"_s;
     }
     void entryIsReadWhole() {
         QFETCH(QString, window);
         QFETCH(QString, text);
         platform::Form* form = FormNamed(window);
         QVERIFY(testing::ShowAndWait(form));
-        QLineEdit* entry = EntryOf(form);
+        QLineEdit* entry = EntryOf(window);
         entry->setText(text);
         QAccessibleInterface* field = QAccessible::queryAccessibleInterface(entry);
         QCOMPARE(field->role(), QAccessible::EditableText);
@@ -208,10 +217,10 @@ class AccessibilityTest : public testing::LauncherTestCase {
         QTest::addColumn<bool>("button");  // "Izracunaj", else Enter in the entry
         QTest::addColumn<QString>("spoken");
         // clang-format off
-        QTest::newRow("temperature, Enter")     << "temp" << "100" << "Farenhajt"    << false << kFahrenheit100;
-        QTest::newRow("temperature, Izracunaj") << "temp" << "100" << "Farenhajt"    << true  << kFahrenheit100;
-        QTest::newRow("distance, Enter")        << "put"  << "1"   << "Parseka (pc)" << false << kParsec1;
-        QTest::newRow("distance, Izracunaj")    << "put"  << "1"   << "Parseka (pc)" << true  << kParsec1;
+        QTest::newRow("temperature, Enter")     << "temperature" << "100" << "Farenhajt"    << false << kFahrenheit100;
+        QTest::newRow("temperature, Izracunaj") << "temperature" << "100" << "Farenhajt"    << true  << kFahrenheit100;
+        QTest::newRow("distance, Enter")        << "distance" << "1"   << "Parseka (pc)" << false << kParsec1;
+        QTest::newRow("distance, Izracunaj")    << "distance" << "1"   << "Parseka (pc)" << true  << kParsec1;
         // clang-format on
     }
     void resultsAreSpoken() {
@@ -227,15 +236,14 @@ class AccessibilityTest : public testing::LauncherTestCase {
         QVERIFY(line->state().invisible);  // nothing said yet
         HeardCounter counter(line);
 
-        Enter(form, entry, unit);
+        Enter(window, entry, unit);
         QWidget* focused = QApplication::focusWidget();
         if (button) {
-            auto* calculate = form->findChild<QPushButton*>(QStringLiteral("Button1"));
-            QCOMPARE(calculate->text(), QStringLiteral("Izracunaj"));
+            auto* calculate = testing::FindByText<QPushButton>(form, testing::kCalculate);
             QTest::mouseClick(calculate, Qt::LeftButton);
             focused = calculate;
         } else {
-            QTest::keyClick(EntryOf(form), Qt::Key_Return);
+            QTest::keyClick(EntryOf(window), Qt::Key_Return);
         }
         QCOMPARE(counter.heard, 1);
         QCOMPARE(counter.last, spoken);
@@ -260,11 +268,10 @@ class AccessibilityTest : public testing::LauncherTestCase {
     // A failed calculation is heard through its message box; the results it resets are not
     // spoken over it.
     void failedCalculationIsHeardThroughItsBox() {
-        QVERIFY(testing::ShowAndWait(testing::FormNamed(u"temp"_s)));
-        Enter(testing::FormNamed(u"temp"_s), QStringLiteral("100"), u"Farenhajt"_s);
-        QTest::keyClick(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_s), "eT"),
-                        Qt::Key_Return);
-        QAccessibleInterface* line = Notification(testing::FormNamed(u"temp"_s));
+        QVERIFY(testing::ShowAndWait(testing::FormNamed(u"temperature"_s)));
+        Enter(u"temperature"_s, QStringLiteral("100"), u"Farenhajt"_s);
+        QTest::keyClick(EntryOf(u"temperature"_s), Qt::Key_Return);
+        QAccessibleInterface* line = Notification(testing::FormNamed(u"temperature"_s));
         QVERIFY(line != nullptr);
         HeardCounter counter(line);
         BoxAnswerer answerer([] {
@@ -277,11 +284,9 @@ class AccessibilityTest : public testing::LauncherTestCase {
             names.sort();
             return QStringList{box->text(QAccessible::Name)} + names;
         });
-        Enter(testing::FormNamed(u"temp"_s), QStringLiteral("abc"), u"Farenhajt"_s);
-        const auto boxes = answerer.Run([] {
-            QTest::keyClick(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_s), "eT"),
-                            Qt::Key_Return);
-        });
+        Enter(u"temperature"_s, QStringLiteral("abc"), u"Farenhajt"_s);
+        const auto boxes =
+            answerer.Run([] { QTest::keyClick(EntryOf(u"temperature"_s), Qt::Key_Return); });
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].snapshot,
                  (QStringList{"Nebokal", "GRESKA !!! Unet podatak nije broj", "OK"}));  // sorted
@@ -297,10 +302,10 @@ class AccessibilityTest : public testing::LauncherTestCase {
         QTest::addColumn<QString>("unit");
         QTest::addColumn<QStringList>("read");  // first, then after Right, Down, Left, Up, Up
         // clang-format off
-        QTest::newRow("temperature") << "temp" << "100" << "Farenhajt" << QStringList{
+        QTest::newRow("temperature") << "temperature" << "100" << "Farenhajt" << QStringList{
             "Kelvin: 310.78", "Farenhajt: 100.00", "Celzijus: 37.78", "Farenhajt: 100.00",
             "Kelvin: 310.78", "Reomir: 30.22"};
-        QTest::newRow("distance") << "put" << "1" << "Parseka (pc)" << QStringList{
+        QTest::newRow("distance") << "distance"<< "1" << "Parseka (pc)" << QStringList{
             "km 3.08000E+13", "sg 3.26000E+00", "AJ 2.06265E+05", "sg 3.26000E+00",
             "km 3.08000E+13", "pc 1.00000E+00"};
         // clang-format on
@@ -312,10 +317,10 @@ class AccessibilityTest : public testing::LauncherTestCase {
         QFETCH(QStringList, read);
         platform::Form* form = FormNamed(window);
         QVERIFY(testing::ShowAndWait(form));
-        Enter(form, entry, unit);
-        QTest::keyClick(EntryOf(form), Qt::Key_Return);
+        Enter(window, entry, unit);
+        QTest::keyClick(EntryOf(window), Qt::Key_Return);
 
-        QTest::keyClick(EntryOf(form), Qt::Key_F6);
+        QTest::keyClick(EntryOf(window), Qt::Key_F6);
         QStringList walked{ReadFocusedValue()};
         for (const Qt::Key key :
              {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up, Qt::Key_Up}) {
@@ -324,7 +329,7 @@ class AccessibilityTest : public testing::LauncherTestCase {
         }
         QCOMPARE(walked, read);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
-        QCOMPARE(QApplication::focusWidget(), EntryOf(form));
+        QCOMPARE(QApplication::focusWidget(), EntryOf(window));
     }
 
     // The menu of a result from the keyboard: the Menu key, or Shift+F10, opens it with "Kopiraj"
@@ -336,17 +341,16 @@ class AccessibilityTest : public testing::LauncherTestCase {
     }
     void resultMenuFromTheKeyboard() {
         QFETCH(bool, menuKey);
-        QVERIFY(testing::ShowAndWait(testing::FormNamed(u"temp"_s)));
-        Enter(testing::FormNamed(u"temp"_s), QStringLiteral("100"), u"Farenhajt"_s);
-        QTest::keyClick(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_s), "eT"),
-                        Qt::Key_Return);
-        QTest::keyClick(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_s), "eT"), Qt::Key_F6);
+        QVERIFY(testing::ShowAndWait(testing::FormNamed(u"temperature"_s)));
+        Enter(u"temperature"_s, QStringLiteral("100"), u"Farenhajt"_s);
+        QTest::keyClick(EntryOf(u"temperature"_s), Qt::Key_Return);
+        QTest::keyClick(EntryOf(u"temperature"_s), Qt::Key_F6);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         QCOMPARE(ReadFocusedValue(), QStringLiteral("Farenhajt: 100.00"));
         QWidget* value = QApplication::focusWidget();
 
         QGuiApplication::clipboard()->clear();
-        HeardCounter counter(Notification(testing::FormNamed(u"temp"_s)));
+        HeardCounter counter(Notification(testing::FormNamed(u"temperature"_s)));
         if (menuKey) {
             // What the window system sends for the Menu key (the headless one sends nothing).
             QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2),
@@ -376,8 +380,7 @@ class AccessibilityTest : public testing::LauncherTestCase {
         QVERIFY(line != nullptr);
         HeardCounter counter(line);
         for (int opened = 1; opened <= 2; ++opened) {
-            QTest::keyClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "btnAbout"),
-                            Qt::Key_Space);
+            QTest::keyClick(testing::LauncherButton(testing::LauncherRow().about), Qt::Key_Space);
             QVERIFY(QTest::qWaitForWindowActive(about));
             NEBOKAL_TRY_COMPARE(counter.heard, opened);
             QCOMPARE(counter.last, QStringLiteral("Nebokal, Version: 1.00"));

@@ -30,27 +30,48 @@ QRect Available() {
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
+// The label of a message box that shows its text, as the user reads it: the one with a text (the
+// icon's has none); nullptr unless there is exactly one.
+const QLabel* TextOfBox(const QWidget* box) {
+    QList<const QLabel*> found;
+    for (const QLabel* label : box->findChildren<QLabel*>()) {
+        if (!label->text().isEmpty()) {
+            found.append(label);
+        }
+    }
+    return found.size() == 1 ? found.front() : nullptr;
+}
+
 // The contrast a text needs for WCAG level AA (normal size).
 constexpr double kLevelAA = 4.5;
 
-// The texts drawn in navy where the background allows it.
+// The texts drawn in navy where the background allows it: the launcher's name and version,
+// About's name, version and comment, and in each converter its prompt, its two boxes and what they
+// hold (its items and results).
 QList<QWidget*> NavyTexts() {
+    QWidget* launcher = testing::FormNamed(u"main"_s);
+    QWidget* about = testing::FormNamed(u"about"_s);
     QList<QWidget*> texts = {
-        testing::Child<QLabel>(testing::FormNamed(u"main"_s), "lbl1"),
-        testing::Child<QLabel>(testing::FormNamed(u"main"_s), "Label1"),
-        testing::Child<QLabel>(testing::FormNamed(u"temp"_s), "Label1"),
-        testing::Child<QGroupBox>(testing::FormNamed(u"temp"_s), "rgSkala"),
-        testing::Child<QGroupBox>(testing::FormNamed(u"temp"_s), "GroupBox1"),
-        testing::Child<platform::ValueLabel>(testing::FormNamed(u"temp"_s), "lblTc"),
-        testing::Child<QRadioButton>(testing::FormNamed(u"temp"_s), "rgSkalaItem2"),
-        testing::Child<QLabel>(testing::FormNamed(u"put"_s), "Label2"),
-        testing::Child<QGroupBox>(testing::FormNamed(u"put"_s), "GroupBox1"),
-        testing::Child<QGroupBox>(testing::FormNamed(u"put"_s), "rgJed"),
-        testing::Child<platform::ValueLabel>(testing::FormNamed(u"put"_s), "lblKm"),
-        testing::Child<QRadioButton>(testing::FormNamed(u"put"_s), "rgJedItem0"),
-        testing::Child<QLabel>(testing::FormNamed(u"about"_s), "ProductName"),
-        testing::Child<QLabel>(testing::FormNamed(u"about"_s), "Version"),
-        testing::Child<QLabel>(testing::FormNamed(u"about"_s), "Comments")};
+        testing::FindByText<QLabel>(launcher, u"Nebokal"_s),
+        testing::FindByText<QLabel>(launcher, u"Ver. 1.0"_s),
+        testing::FindByText<QLabel>(about, u"Nebokal "_s),
+        testing::FindByText<QLabel>(about, u"Version: 1.00"_s),
+        testing::FindByText<QLabel>(
+            about,
+            u"Konverzija temperatura i astronomskih rastojanja za ucenike i astronome amatere."_s)};
+    for (const testing::SeenConverter& converter : testing::ConverterWindows()) {
+        QWidget* window = testing::FormNamed(converter.name);
+        texts << testing::FindByText<QLabel>(window, converter.prompt)
+              << testing::FindByText<QGroupBox>(window, converter.unitsTitle)
+              << testing::FindByText<QGroupBox>(window, converter.resultsTitle);
+        for (const QString& result : converter.resultOrder) {
+            texts << testing::LabelBeside(window, result, converter.resultSide);
+        }
+        for (const testing::SeenUnit& unit : converter.units) {
+            texts << testing::ItemCaptioned(window, unit.item);
+        }
+    }
+    Q_ASSERT(!texts.contains(nullptr));
     return texts;
 }
 
@@ -93,7 +114,10 @@ class DesktopTest : public testing::LauncherTestCase {
         QFETCH(QString, text);
         BoxAnswerer answerer([] {
             auto* box = qobject_cast<platform::MessageBox*>(QApplication::activeModalWidget());
-            const auto* label = box->findChild<QLabel*>(QStringLiteral("text"));
+            const QLabel* label = TextOfBox(box);
+            if (label == nullptr) {
+                return QStringList{u"no single text"_s, QString()};
+            }
             const bool linesFit = label->width() <= box->width();
             return QStringList{label->wordWrap() ? "wrapped" : "as written",
                                linesFit ? "lines fit" : "lines cut"};
@@ -114,28 +138,33 @@ class DesktopTest : public testing::LauncherTestCase {
 
     void explanationsFitAsWritten() {
         // The program's own texts fit an ordinary screen without wrapping.
-        QVERIFY(testing::ShowAndWait(testing::FormNamed(u"temp"_s)));
+        const testing::SeenConverter& converter = testing::ConverterWindows().front();
+        QVERIFY(testing::ShowAndWait(testing::FormNamed(converter.name)));
         BoxAnswerer answerer([] {
-            return QStringList{
-                QApplication::activeModalWidget()->findChild<QLabel*>("text")->wordWrap()
-                    ? "wrapped"
-                    : "as written"};
+            return QStringList{TextOfBox(QApplication::activeModalWidget())->wordWrap()
+                                   ? "wrapped"
+                                   : "as written"};
         });
-        const auto boxes = answerer.Run([] {
-            QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"temp"_s), "btnCq"),
-                              Qt::LeftButton);
-        });
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].snapshot, QStringList{"as written"});
+        // Each unit's explanation.
+        for (const testing::SeenUnit& unit : converter.units) {
+            const auto boxes = answerer.Run([&] {
+                QTest::mouseClick(testing::FindByName<QPushButton>(
+                                      testing::FormNamed(converter.name), unit.explanationName),
+                                  Qt::LeftButton);
+            });
+            QCOMPARE(boxes.size(), 1);
+            QCOMPARE(boxes[0].snapshot, QStringList{"as written"});
+        }
     }
 
     void boxBelongsToTheWindowThatOpenedIt_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("button");
-        // clang-format off
-        QTest::newRow("temperature") << "temp" << "btnFq";
-        QTest::newRow("distance")    << "put"  << "btnLYq";
-        // clang-format on
+        // Each converter's "?" of its third unit, by its name to a screen reader.
+        for (const testing::SeenConverter& converter : testing::ConverterWindows()) {
+            QTest::newRow(qPrintable(converter.name))
+                << converter.name << converter.units[2].explanationName;
+        }
     }
     void boxBelongsToTheWindowThatOpenedIt() {
         QFETCH(QString, window);
@@ -143,8 +172,9 @@ class DesktopTest : public testing::LauncherTestCase {
         platform::Form* form = FormNamed(window);
         QVERIFY(testing::ShowAndWait(form));
         BoxAnswerer answerer;
-        const auto boxes = answerer.Run(
-            [&] { QTest::mouseClick(form->findChild<QPushButton*>(button), Qt::LeftButton); });
+        const auto boxes = answerer.Run([&] {
+            QTest::mouseClick(testing::FindByName<QPushButton>(form, button), Qt::LeftButton);
+        });
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].owner, form);
         QCOMPARE(boxes[0].transientParent, form->windowHandle());
@@ -173,18 +203,28 @@ class DesktopTest : public testing::LauncherTestCase {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("key");
-        // clang-format off
-        QTest::newRow("main, Temperatura")     << "main"  << "Button1"  << int(Qt::Key_Return);
-        QTest::newRow("main, About, keypad")   << "main"  << "btnAbout" << int(Qt::Key_Enter);
-        QTest::newRow("main, Kraj!")           << "main"  << "Button3"  << int(Qt::Key_Return);
-        QTest::newRow("temperature, Izracunaj") << "temp" << "Button1"  << int(Qt::Key_Return);
-        QTest::newRow("temperature, ?")        << "temp"  << "btnRq"    << int(Qt::Key_Enter);
-        QTest::newRow("temperature, Izlaz")    << "temp"  << "btnIzlaz" << int(Qt::Key_Return);
-        QTest::newRow("distance, Izracunaj")   << "put"   << "Button1"  << int(Qt::Key_Enter);
-        QTest::newRow("distance, ?")           << "put"   << "btnKmq"   << int(Qt::Key_Return);
-        QTest::newRow("distance, Izlaz")       << "put"   << "Button2"  << int(Qt::Key_Return);
-        QTest::newRow("about, OK")             << "about" << "OKButton" << int(Qt::Key_Return);
-        // clang-format on
+        // The buttons by their names to a screen reader: in the launcher, a converter's button,
+        // About and Kraj!; in each converter, "Izracunaj", one "?" and "Izlaz"; About's OK. The
+        // keypad's Enter on some.
+        const testing::SeenLauncher& launcher = testing::LauncherRow();
+        const testing::SeenConverter& first = testing::ConverterWindows().front();
+        QTest::addRow("main, %s", qPrintable(first.launcherButton))
+            << u"main"_s << first.launcherButton << int(Qt::Key_Return);
+        QTest::newRow("main, About, keypad") << u"main"_s << launcher.about << int(Qt::Key_Enter);
+        QTest::newRow("main, Kraj!") << u"main"_s << u"Kraj"_s << int(Qt::Key_Return);
+        int row = 0;
+        for (const testing::SeenConverter& converter : testing::ConverterWindows()) {
+            const int keypad = row++ % 2 == 0 ? int(Qt::Key_Return) : int(Qt::Key_Enter);
+            const int other =
+                keypad == int(Qt::Key_Return) ? int(Qt::Key_Enter) : int(Qt::Key_Return);
+            QTest::addRow("%s, Izracunaj", qPrintable(converter.name))
+                << converter.name << testing::kCalculate << keypad;
+            QTest::addRow("%s, ?", qPrintable(converter.name))
+                << converter.name << converter.units.back().explanationName << other;
+            QTest::addRow("%s, Izlaz", qPrintable(converter.name))
+                << converter.name << testing::kClose << int(Qt::Key_Return);
+        }
+        QTest::newRow("about, OK") << u"about"_s << testing::AboutRow().ok << int(Qt::Key_Return);
     }
     void enterPressesTheFocusedButton() {
         QFETCH(QString, window);
@@ -192,7 +232,7 @@ class DesktopTest : public testing::LauncherTestCase {
         QFETCH(int, key);
         platform::Form* form = FormNamed(window);
         QVERIFY(testing::ShowAndWait(form));
-        auto* target = form->findChild<QPushButton*>(button);
+        auto* target = testing::FindByName<QPushButton>(form, button);
         target->setFocus(Qt::TabFocusReason);
         QSignalSpy clicked(target, &QPushButton::clicked);
         BoxAnswerer answerer;
@@ -207,9 +247,10 @@ class DesktopTest : public testing::LauncherTestCase {
     }
     void enterInTheEntryCalculatesOnce() {
         QFETCH(int, key);
-        for (platform::Form* form : {FormNamed("temp"), FormNamed("put")}) {
+        for (const testing::SeenConverter& converter : testing::ConverterWindows()) {
+            platform::Form* form = FormNamed(converter.name);
             QVERIFY(testing::ShowAndWait(form));
-            auto* entry = form->findChild<QLineEdit*>();
+            QLineEdit* entry = testing::EntryOf(converter);
             entry->setText(QStringLiteral("x"));
             entry->setFocus();
             BoxAnswerer answerer;
@@ -273,13 +314,12 @@ class DesktopTest : public testing::LauncherTestCase {
     void navyStaysOnTheDefaultPalette() { CheckNavyTextsNavy(); }
 
     void resultCopiesWhole() {
-        QVERIFY(testing::ShowAndWait(testing::FormNamed(u"temp"_s)));
-        testing::Child<QLineEdit>(testing::FormNamed(u"temp"_s), "eT")
-            ->setText(QStringLiteral("100"));
-        testing::Choose(testing::FormNamed(u"temp"_s), u"Farenhajt"_s);
-        QTest::keyClick(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_s), "eT"),
-                        Qt::Key_Return);
-        QLabel* result = testing::LabelBeside(testing::FormNamed(u"temp"_s), u"Farenhajt:"_s,
+        const testing::SeenConverter& temperature = testing::ConverterNamed(u"temperature"_s);
+        QVERIFY(testing::ShowAndWait(testing::FormNamed(temperature.name)));
+        testing::EntryOf(temperature)->setText(QStringLiteral("100"));
+        testing::Choose(testing::FormNamed(temperature.name), u"Farenhajt"_s);
+        QTest::keyClick(testing::EntryOf(temperature), Qt::Key_Return);
+        QLabel* result = testing::LabelBeside(testing::FormNamed(temperature.name), u"Farenhajt:"_s,
                                               testing::Side::kRight);
         QVERIFY(result != nullptr);
         QCOMPARE(result->text(), QStringLiteral("100.00"));

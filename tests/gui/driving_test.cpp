@@ -15,12 +15,14 @@ using namespace Qt::Literals::StringLiterals;
 using namespace nebokal;
 using nebokal::testing::BoxAnswerer;
 using nebokal::testing::Choose;
-using nebokal::testing::DistanceResults;
+using nebokal::testing::ConverterNamed;
+using nebokal::testing::ConverterWindows;
 using nebokal::testing::ItemCaptioned;
 using nebokal::testing::LabelBeside;
+using nebokal::testing::LauncherButton;
 using nebokal::testing::SeenBox;
+using nebokal::testing::SeenConverter;
 using nebokal::testing::Side;
-using nebokal::testing::TemperatureResults;
 
 namespace {
 
@@ -31,21 +33,26 @@ void TypeEntry(QLineEdit* entry, const QString& text) {
     QTest::keyClicks(entry, text);
 }
 
-// One converter as the user works it: its entry field, its window and its results as read.
+// One converter as the user works it: its entry field, its window and what it shows.
 struct Converter {
     QLineEdit* entry;
     QWidget* window;
-    QStringList (*results)();
+    const SeenConverter* seen;
+    QStringList results() const { return testing::ResultsOf(*seen); }
 };
 
-Converter Temperature() {
-    return {testing::Child<QLineEdit>(testing::FormNamed(u"temp"_s), "eT"),
-            testing::FormNamed(u"temp"_s), TemperatureResults};
+// The converter of that name (windows.h), opened from the launcher or not.
+Converter Named(const QString& name) {
+    const SeenConverter& seen = ConverterNamed(name);
+    return {testing::EntryOf(seen), testing::FormNamed(name), &seen};
+}
+Converter Opened(const QString& name) {
+    QTest::mouseClick(LauncherButton(ConverterNamed(name).launcherButton), Qt::LeftButton);
+    return Named(name);
 }
 
-Converter Distance() {
-    return {testing::Child<QLineEdit>(testing::FormNamed(u"put"_s), "ePut"),
-            testing::FormNamed(u"put"_s), DistanceResults};
+QPushButton* Button(const Converter& converter, const QString& caption) {
+    return testing::FindByText<QPushButton>(converter.window, caption);
 }
 
 // Types `text` into the converter's entry, picks the unit whose item reads `unit` (when one is
@@ -59,16 +66,12 @@ void Calculate(const Converter& converter, const QString& text, const QString& u
     QTest::keyClick(converter.entry, key);
 }
 
-// Opens the distance or the temperature converter from the launcher and calculates `first` in it,
+// Opens the converter of that name from the launcher and calculates `first` in it,
 // so that the results on the screen are that value's: a real calculation's, which a failing one
 // after it must be seen to keep or clear, not the labels' first zeros (checked here; the test
 // fails if they are).
-Converter OpenAndCalculate(bool distance, const QString& first) {
-    QTest::mouseClick(distance
-                          ? testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button2")
-                          : testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button1"),
-                      Qt::LeftButton);
-    const Converter converter = distance ? Distance() : Temperature();
+Converter OpenAndCalculate(const QString& name, const QString& first) {
+    const Converter converter = Opened(name);
     Calculate(converter, first);
     QTest::qVerify(converter.results() != QStringList(4, QStringLiteral("0")),
                    "converter.results() != four zeros", "the first calculation shows no results",
@@ -88,119 +91,118 @@ class DrivingTest : public testing::LauncherTestCase {
         QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("Nebokal"));
         QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.0.0.0"));
         QVERIFY(testing::FormNamed(u"main"_s)->isVisible());
-        QVERIFY(!testing::FormNamed(u"temp"_s)->isVisible() &&
-                !testing::FormNamed(u"put"_s)->isVisible() &&
-                !testing::FormNamed(u"about"_s)->isVisible());
-        QCOMPARE(testing::FormNamed(u"main"_s)->windowTitle(), QStringLiteral("Nebokal"));
-        QCOMPARE(testing::FormNamed(u"temp"_s)->windowTitle(),
-                 QStringLiteral("Konverzija temperatura"));
-        QCOMPARE(testing::FormNamed(u"put"_s)->windowTitle(),
-                 QStringLiteral("Koverzija rastojanja"));
-        QCOMPARE(testing::FormNamed(u"about"_s)->windowTitle(), QStringLiteral("About"));
-        QCOMPARE(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_s), "eT")->text(),
-                 QStringLiteral("0"));
-        QVERIFY(ItemCaptioned(testing::FormNamed(u"temp"_s), u"Kelvin"_s)->isChecked());
-        QCOMPARE(TemperatureResults(), QStringList(4, QStringLiteral("0")));
-        QCOMPARE(testing::Child<QLineEdit>(testing::FormNamed(u"put"_s), "ePut")->text(),
-                 QStringLiteral("0"));
-        QVERIFY(ItemCaptioned(testing::FormNamed(u"put"_s), u"Kilometara (km)"_s)->isChecked());
-        QCOMPARE(DistanceResults(), QStringList(4, QStringLiteral("0")));
+        QVERIFY(!testing::FormNamed(u"about"_s)->isVisible());
+        QCOMPARE(testing::FormNamed(u"main"_s)->windowTitle(), testing::LauncherRow().title);
+        QCOMPARE(testing::FormNamed(u"about"_s)->windowTitle(), testing::AboutRow().title);
+        for (const SeenConverter& seen : ConverterWindows()) {
+            const Converter converter = Named(seen.name);
+            QVERIFY2(!converter.window->isVisible(), qPrintable(seen.name));
+            QCOMPARE(converter.window->windowTitle(), seen.title);
+            QCOMPARE(converter.entry->text(), QStringLiteral("0"));
+            QVERIFY(ItemCaptioned(converter.window, seen.units.front().item)->isChecked());
+            QCOMPARE(converter.results(), QStringList(4, QStringLiteral("0")));
+        }
     }
 
+    void firstCalculations_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("results");
+        QTest::newRow("temperature")
+            << u"temperature"_s << QStringList{"-273.00", "0.00", "-218.40", "-459.40"};
+        QTest::newRow("distance") << u"distance"_s << QStringList(4, QStringLiteral("0.00000E+00"));
+    }
     void firstCalculations() {
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button1"),
-                          Qt::LeftButton);
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"temp"_s), "Button1"),
-                          Qt::LeftButton);
-        QCOMPARE(TemperatureResults(), (QStringList{"-273.00", "0.00", "-218.40", "-459.40"}));
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button2"),
-                          Qt::LeftButton);
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"put"_s), "Button1"),
-                          Qt::LeftButton);
-        QCOMPARE(DistanceResults(), QStringList(4, QStringLiteral("0.00000E+00")));
+        QFETCH(QString, window);
+        QFETCH(QStringList, results);
+        const Converter converter = Opened(window);
+        QTest::mouseClick(Button(converter, testing::kCalculate), Qt::LeftButton);
+        QCOMPARE(converter.results(), results);
     }
 
-    void enterCalculates() {
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button1"),
-                          Qt::LeftButton);
-        Calculate(Temperature(), QStringLiteral("100"), u"Farenhajt"_s);
-        QCOMPARE(TemperatureResults(), (QStringList{"37.78", "310.78", "30.22", "100.00"}));
-
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button2"),
-                          Qt::LeftButton);
+    void enterCalculates_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("results");
+        QTest::newRow("temperature")
+            << u"temperature"_s << u"100"_s << u"Farenhajt"_s << int(Qt::Key_Return)
+            << QStringList{"37.78", "310.78", "30.22", "100.00"};
         // The keypad's Enter too.
-        Calculate(Distance(), QStringLiteral("1"), u"Parseka (pc)"_s, Qt::Key_Enter);
-        QCOMPARE(DistanceResults(),
-                 (QStringList{"3.08000E+13", "2.06265E+05", "3.26000E+00", "1.00000E+00"}));
+        QTest::newRow("distance, keypad")
+            << u"distance"_s << u"1"_s << u"Parseka (pc)"_s << int(Qt::Key_Enter)
+            << QStringList{"3.08000E+13", "2.06265E+05", "3.26000E+00", "1.00000E+00"};
+    }
+    void enterCalculates() {
+        QFETCH(QString, window);
+        QFETCH(QString, entry);
+        QFETCH(QString, unit);
+        QFETCH(int, key);
+        QFETCH(QStringList, results);
+        const Converter converter = Opened(window);
+        Calculate(converter, entry, unit, Qt::Key(key));
+        QCOMPARE(converter.results(), results);
     }
 
     void resultLabelsSpeakTheirValue() {
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button2"),
-                          Qt::LeftButton);
-        Calculate(Distance(), QStringLiteral("4.2"), u"Svetlosna god. (sg)"_s);
-        const QLabel* km = LabelBeside(testing::FormNamed(u"put"_s), u"km"_s, Side::kLeft);
+        const Converter distance = Opened(u"distance"_s);
+        Calculate(distance, QStringLiteral("4.2"), u"Svetlosna god. (sg)"_s);
+        const QLabel* km = LabelBeside(distance.window, u"km"_s, Side::kLeft);
         QVERIFY(km != nullptr);
         QCOMPARE(km->accessibleName(), QStringLiteral("3.97320E+13"));
         QCOMPARE(km->accessibleDescription(), QStringLiteral("Kilometara (km)"));
         QVERIFY(km->textInteractionFlags() & Qt::TextSelectableByMouse);
     }
 
+    // Each converter: a calculation, then every other unit picked in turn.
     void changingTheUnitDoesNotRecalculate() {
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button1"),
-                          Qt::LeftButton);
-        TypeEntry(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_s), "eT"),
-                  QStringLiteral("100"));
-        Choose(testing::FormNamed(u"temp"_s), u"Celzijus"_s);
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"temp"_s), "Button1"),
-                          Qt::LeftButton);
-        const QStringList before = TemperatureResults();
-        Choose(testing::FormNamed(u"temp"_s), u"Farenhajt"_s);
-        Choose(testing::FormNamed(u"temp"_s), u"Reomir"_s);
-        QCOMPARE(TemperatureResults(), before);
-
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button2"),
-                          Qt::LeftButton);
-        Calculate(Distance(), QStringLiteral("1"));
-        const QStringList distance = DistanceResults();
-        Choose(testing::FormNamed(u"put"_s), u"Parseka (pc)"_s);
-        QCOMPARE(DistanceResults(), distance);
+        for (const SeenConverter& seen : ConverterWindows()) {
+            const Converter converter = Opened(seen.name);
+            TypeEntry(converter.entry, QStringLiteral("100"));
+            Choose(converter.window, seen.units[1].item);
+            QTest::mouseClick(Button(converter, testing::kCalculate), Qt::LeftButton);
+            const QStringList before = converter.results();
+            QVERIFY2(before != QStringList(4, QStringLiteral("0")), qPrintable(seen.name));
+            for (const testing::SeenUnit& unit : seen.units) {
+                Choose(converter.window, unit.item);
+                QCOMPARE(converter.results(), before);
+            }
+        }
     }
 
     void keysOtherThanEnterNeverCalculateAndAreNotSwallowed() {
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button1"),
-                          Qt::LeftButton);
-        QSignalSpy enter(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_s), "eT"),
-                         &QLineEdit::returnPressed);
-        TypeEntry(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_s), "eT"),
-                  QStringLiteral("12a, "));
-        QTest::keyClick(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_s), "eT"),
-                        Qt::Key_Tab);
-        QCOMPARE(TemperatureResults(), QStringList(4, QStringLiteral("0")));
-        QCOMPARE(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_s), "eT")->text(),
-                 QStringLiteral("12a, "));  // every character reached the field
-        QCOMPARE(enter.count(), 0);
+        for (const SeenConverter& seen : ConverterWindows()) {
+            const Converter converter = Opened(seen.name);
+            QSignalSpy enter(converter.entry, &QLineEdit::returnPressed);
+            TypeEntry(converter.entry, QStringLiteral("12a, "));
+            QTest::keyClick(converter.entry, Qt::Key_Tab);
+            QCOMPARE(converter.results(), QStringList(4, QStringLiteral("0")));
+            QCOMPARE(converter.entry->text(),
+                     QStringLiteral("12a, "));  // every character reached the field
+            QCOMPARE(enter.count(), 0);
+        }
     }
 
     void errorBoxComesBeforeTheResultsChange_data() {
-        QTest::addColumn<bool>("distance");
+        QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("unit");  // the caption of the item picked
         QTest::addColumn<QString>("message");
         // clang-format off
-        QTest::newRow("temperature, not a number") << false << "abc"  << "Celzijus" << "GRESKA !!! Unet podatak nije broj";
-        QTest::newRow("below absolute zero")       << false << "-274" << "Celzijus" << "GRESKA !!! Uneta temperatura manja od apsolutne nule.";
-        QTest::newRow("distance, not a number")    << true  << "1.2.3" << "Kilometara (km)" << "GRESKA !!! Unet podatak nije broj";
+        QTest::newRow("temperature, not a number") << "temperature" << "abc"  << "Celzijus" << "GRESKA !!! Unet podatak nije broj";
+        QTest::newRow("below absolute zero")       << "temperature" << "-274" << "Celzijus" << "GRESKA !!! Uneta temperatura manja od apsolutne nule.";
+        QTest::newRow("distance, not a number")    << "distance"    << "1.2.3" << "Kilometara (km)" << "GRESKA !!! Unet podatak nije broj";
         // clang-format on
     }
     void errorBoxComesBeforeTheResultsChange() {
-        QFETCH(bool, distance);
+        QFETCH(QString, window);
         QFETCH(QString, entry);
         QFETCH(QString, unit);
         QFETCH(QString, message);
-        const Converter converter = OpenAndCalculate(distance, QStringLiteral("25"));
+        const Converter converter = OpenAndCalculate(window, QStringLiteral("25"));
         const QStringList previous = converter.results();
 
-        BoxAnswerer answerer(converter.results);
+        BoxAnswerer answerer([&converter] { return converter.results(); });
         const QList<SeenBox> boxes = answerer.Run([&] { Calculate(converter, entry, unit); });
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, message);
@@ -212,21 +214,24 @@ class DrivingTest : public testing::LauncherTestCase {
     }
 
     void overflowIsReportedAndKeepsThePreviousResults_data() {
-        QTest::addColumn<bool>("distance");
+        QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("unit");  // the caption of the item picked
-        QTest::newRow("Fahrenheit 1.1e4932") << false << "1.1e4932"
+        QTest::newRow("Fahrenheit 1.1e4932") << "temperature"
+                                             << "1.1e4932"
                                              << "Farenhajt";
-        QTest::newRow("Celsius 2e4931") << false << "2e4931"
+        QTest::newRow("Celsius 2e4931") << "temperature"
+                                        << "2e4931"
                                         << "Celzijus";
-        QTest::newRow("parsec 3.9e4918") << true << "3.9e4918"
+        QTest::newRow("parsec 3.9e4918") << "distance"
+                                         << "3.9e4918"
                                          << "Parseka (pc)";
     }
     void overflowIsReportedAndKeepsThePreviousResults() {
-        QFETCH(bool, distance);
+        QFETCH(QString, window);
         QFETCH(QString, entry);
         QFETCH(QString, unit);
-        const Converter converter = OpenAndCalculate(distance, QStringLiteral("7"));
+        const Converter converter = OpenAndCalculate(window, QStringLiteral("7"));
         const QStringList previous = converter.results();
 
         BoxAnswerer answerer;
@@ -240,103 +245,95 @@ class DrivingTest : public testing::LauncherTestCase {
 
     void commaLocale() {
         QLocale::setDefault(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia));
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button1"),
-                          Qt::LeftButton);
-        Calculate(Temperature(), QStringLiteral("100"), u"Farenhajt"_s);
-        QCOMPARE(TemperatureResults().front(), QStringLiteral("37,78"));
+        const Converter temperature = Opened(u"temperature"_s);
+        Calculate(temperature, QStringLiteral("100"), u"Farenhajt"_s);
+        QCOMPARE(temperature.results().front(), QStringLiteral("37,78"));
 
-        Calculate(Temperature(), QStringLiteral("1,5"), u"Celzijus"_s);
-        QCOMPARE(TemperatureResults().front(), QStringLiteral("1,50"));
+        Calculate(temperature, QStringLiteral("1,5"), u"Celzijus"_s);
+        QCOMPARE(temperature.results().front(), QStringLiteral("1,50"));
 
         BoxAnswerer answerer;
-        const auto boxes = answerer.Run([] { Calculate(Temperature(), QStringLiteral("1.5")); });
+        const auto boxes = answerer.Run([&] { Calculate(temperature, QStringLiteral("1.5")); });
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, QStringLiteral("GRESKA !!! Unet podatak nije broj"));
     }
 
+    // Each converter closed with "Izlaz" or the title bar's close box, then opened again.
+    void hidingAndShowingKeepsEverything_data() { testing::CloseWaysData(); }
     void hidingAndShowingKeepsEverything() {
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button1"),
-                          Qt::LeftButton);
-        Calculate(Temperature(), QStringLiteral("80"), u"Reomir"_s);
-        const QStringList results = TemperatureResults();
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"temp"_s), "btnIzlaz"),
-                          Qt::LeftButton);
-        QVERIFY(!testing::FormNamed(u"temp"_s)->isVisible());
+        QFETCH(QString, window);
+        QFETCH(QString, closeButton);
+        const SeenConverter& seen = ConverterNamed(window);
+        const Converter converter = Opened(window);
+        Calculate(converter, QStringLiteral("-5"), seen.units.back().item);
+        const QStringList results = converter.results();
+        QVERIFY(testing::CloseBy(testing::FormNamed(window), closeButton));
+        QVERIFY(!converter.window->isVisible());
         QVERIFY(testing::FormNamed(u"main"_s)->isVisible());
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button1"),
-                          Qt::LeftButton);
-        QVERIFY(testing::FormNamed(u"temp"_s)->isVisible());
-        QCOMPARE(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_s), "eT")->text(),
-                 QStringLiteral("80"));
-        QVERIFY(ItemCaptioned(testing::FormNamed(u"temp"_s), u"Reomir"_s)->isChecked());
-        QCOMPARE(TemperatureResults(), results);
-
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button2"),
-                          Qt::LeftButton);
-        Calculate(Distance(), QStringLiteral("-5"), u"Ast. jedinica (AJ)"_s);
-        const QStringList distance = DistanceResults();
-        testing::FormNamed(u"put"_s)->close();  // the title bar's close box
-        QVERIFY(!testing::FormNamed(u"put"_s)->isVisible());
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button2"),
-                          Qt::LeftButton);
-        QCOMPARE(testing::Child<QLineEdit>(testing::FormNamed(u"put"_s), "ePut")->text(),
-                 QStringLiteral("-5"));
-        QVERIFY(ItemCaptioned(testing::FormNamed(u"put"_s), u"Ast. jedinica (AJ)"_s)->isChecked());
-        QCOMPARE(DistanceResults(), distance);
+        QTest::mouseClick(LauncherButton(seen.launcherButton), Qt::LeftButton);
+        QVERIFY(converter.window->isVisible());
+        QCOMPARE(converter.entry->text(), QStringLiteral("-5"));
+        QVERIFY(ItemCaptioned(converter.window, seen.units.back().item)->isChecked());
+        QCOMPARE(converter.results(), results);
     }
 
     void launcherButtonTwiceGivesOneWindow() {
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button1"),
-                          Qt::LeftButton);
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button1"),
-                          Qt::LeftButton);
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "btnAbout"),
-                          Qt::LeftButton);
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "btnAbout"),
-                          Qt::LeftButton);
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button2"),
-                          Qt::LeftButton);
-        int temperature = 0, about = 0;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            temperature += w->windowTitle() == u"Konverzija temperatura" ? 1 : 0;
-            about += w->windowTitle() == u"About" ? 1 : 0;
+        for (const SeenConverter& seen : ConverterWindows()) {
+            QTest::mouseClick(LauncherButton(seen.launcherButton), Qt::LeftButton);
+            QTest::mouseClick(LauncherButton(seen.launcherButton), Qt::LeftButton);
         }
-        QCOMPARE(temperature, 1);
-        QCOMPARE(about, 1);
+        QTest::mouseClick(LauncherButton(testing::LauncherRow().about), Qt::LeftButton);
+        QTest::mouseClick(LauncherButton(testing::LauncherRow().about), Qt::LeftButton);
+        QStringList titles;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            titles.append(w->windowTitle());
+        }
+        for (const SeenConverter& seen : ConverterWindows()) {
+            QCOMPARE(titles.count(seen.title), 1);
+        }
+        QCOMPARE(titles.count(testing::AboutRow().title), 1);
         // All may be open at once.
         QVERIFY(testing::FormNamed(u"main"_s)->isVisible() &&
-                testing::FormNamed(u"temp"_s)->isVisible() &&
-                testing::FormNamed(u"put"_s)->isVisible() &&
                 testing::FormNamed(u"about"_s)->isVisible());
+        for (const SeenConverter& seen : ConverterWindows()) {
+            QVERIFY2(testing::FormNamed(seen.name)->isVisible(), qPrintable(seen.name));
+        }
     }
 
     // Esc closes every message box, as a desktop's dialogs close: the plain one, the explanation
     // beside a unit and the error report; the calculation then goes on as after "OK".
     void escapeClosesTheMessageBoxes_data() {
-        QTest::addColumn<bool>("distance");
+        QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("entry");
+        // The unit of the first calculation, where it is not the first unit.
+        QTest::addColumn<QString>("firstUnit");
         QTest::addColumn<QString>("explained");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("results");
         const QStringList zeros(4, u"0"_s);
-        QTest::newRow("not a number") << false << "abc" << QString()
-                                      << "GRESKA !!! Unet podatak nije broj" << zeros;
+        QTest::newRow("not a number")
+            << "temperature"
+            << "abc" << QString() << QString() << "GRESKA !!! Unet podatak nije broj" << zeros;
         QTest::newRow("error report: overflow")
-            << true << "1e4930" << QString() << "Floating point overflow."
+            << "distance"
+            << "1e4930"
+            << "Parseka (pc)" << QString() << "Floating point overflow."
             << QStringList{u"3.08000E+13"_s, u"2.06265E+05"_s, u"3.26000E+00"_s, u"1.00000E+00"_s};
-        QTest::newRow("explanation") << true << QString() << "Parseka (pc)" << QString()
-                                     << QStringList{u"3.08000E+13"_s, u"2.06265E+05"_s,
-                                                    u"3.26000E+00"_s, u"1.00000E+00"_s};
+        QTest::newRow("explanation")
+            << "distance" << QString() << "Parseka (pc)"
+            << "Parseka (pc)" << QString()
+            << QStringList{u"3.08000E+13"_s, u"2.06265E+05"_s, u"3.26000E+00"_s, u"1.00000E+00"_s};
     }
     void escapeClosesTheMessageBoxes() {
-        QFETCH(bool, distance);
+        QFETCH(QString, window);
         QFETCH(QString, entry);
+        QFETCH(QString, firstUnit);
         QFETCH(QString, explained);
         QFETCH(QString, text);
         QFETCH(QStringList, results);
-        const Converter converter = OpenAndCalculate(distance, u"1"_s);
-        if (distance) {
-            Choose(converter.window, u"Parseka (pc)"_s);
+        const Converter converter = OpenAndCalculate(window, u"1"_s);
+        if (!firstUnit.isEmpty()) {
+            Choose(converter.window, firstUnit);
             Calculate(converter, u"1"_s);
         }
         BoxAnswerer escape({}, BoxAnswerer::Answer::kEscape);
@@ -358,21 +355,20 @@ class DrivingTest : public testing::LauncherTestCase {
     }
 
     void aboutClosesByOkEnterAndCloseBox() {
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "btnAbout"),
-                          Qt::LeftButton);
+        QTest::mouseClick(LauncherButton(testing::LauncherRow().about), Qt::LeftButton);
         QVERIFY(testing::FormNamed(u"about"_s)->isVisible());
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"about"_s), "OKButton"),
+        QTest::mouseClick(testing::FindByText<QPushButton>(testing::FormNamed(u"about"_s),
+                                                           testing::AboutRow().ok),
                           Qt::LeftButton);
         QVERIFY(!testing::FormNamed(u"about"_s)->isVisible());
 
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "btnAbout"),
-                          Qt::LeftButton);
+        QTest::mouseClick(LauncherButton(testing::LauncherRow().about), Qt::LeftButton);
         QTest::keyClick(testing::FormNamed(u"about"_s), Qt::Key_Return);
         QVERIFY(!testing::FormNamed(u"about"_s)->isVisible());
 
-        QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "btnAbout"),
-                          Qt::LeftButton);
-        QTest::keyClick(testing::Child<QPushButton>(testing::FormNamed(u"about"_s), "OKButton"),
+        QTest::mouseClick(LauncherButton(testing::LauncherRow().about), Qt::LeftButton);
+        QTest::keyClick(testing::FindByText<QPushButton>(testing::FormNamed(u"about"_s),
+                                                         testing::AboutRow().ok),
                         Qt::Key_Escape);  // no cancel button: nothing happens
         QVERIFY(testing::FormNamed(u"about"_s)->isVisible());
         QVERIFY(testing::FormNamed(u"about"_s)->close());
@@ -386,16 +382,12 @@ class DrivingTest : public testing::LauncherTestCase {
         CreateLauncher(*platform::Application::Instance());
         bool pressed = false;
         QTimer::singleShot(0, [&] {
-            QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button1"),
-                              Qt::LeftButton);
-            QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button2"),
-                              Qt::LeftButton);
-            QTest::mouseClick(
-                testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "btnAbout"),
-                Qt::LeftButton);
+            for (const SeenConverter& seen : ConverterWindows()) {
+                QTest::mouseClick(LauncherButton(seen.launcherButton), Qt::LeftButton);
+            }
+            QTest::mouseClick(LauncherButton(testing::LauncherRow().about), Qt::LeftButton);
             pressed = true;
-            QTest::mouseClick(testing::Child<QPushButton>(testing::FormNamed(u"main"_s), "Button3"),
-                              Qt::LeftButton);
+            QTest::mouseClick(LauncherButton(testing::LauncherRow().quit), Qt::LeftButton);
         });
         QTimer guard;
         guard.setSingleShot(true);
@@ -406,7 +398,7 @@ class DrivingTest : public testing::LauncherTestCase {
 
         // And by the title bar's close box.
         QTimer::singleShot(0, [] {
-            testing::FormNamed(u"temp"_s)->Show();
+            testing::FormNamed(ConverterWindows().front().name)->Show();
             testing::FormNamed(u"main"_s)->close();
         });
         guard.start(10000);

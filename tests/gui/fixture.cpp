@@ -5,7 +5,6 @@
 #include "forms/startup.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QLabel>
 #include <QLocale>
 #include <QPalette>
@@ -104,17 +103,35 @@ void CloseWindows() {
 platform::Form* FormNamed(const QString& name) {
     LauncherWindow* launcher = nebokal::Launcher();
     Q_ASSERT(launcher != nullptr);
-    // The converters by their place in the launcher, top to bottom.
-    static const QHash<QString, platform::Form* (*)(LauncherWindow*)> windows = {
-        {u"main"_s, [](LauncherWindow* l) -> platform::Form* { return l; }},
-        {u"temp"_s, [](LauncherWindow* l) -> platform::Form* { return l->Converter(0); }},
-        {u"put"_s, [](LauncherWindow* l) -> platform::Form* { return l->Converter(1); }},
-        {u"about"_s, [](LauncherWindow* l) -> platform::Form* { return l->About(); }},
-    };
-    if (!windows.contains(name)) {
-        qFatal("no window is named %s", qUtf8Printable(name));
+    if (name == u"main") {
+        return launcher;
     }
-    return windows.value(name)(launcher);
+    if (name == u"about") {
+        return launcher->About();
+    }
+    // The converters by their place in the launcher, top to bottom.
+    const auto converters = ConverterWindows();
+    for (std::size_t index = 0; index < converters.size(); ++index) {
+        if (converters[index].name == name) {
+            return launcher->Converter(index);
+        }
+    }
+    qFatal("no window is named %s", qUtf8Printable(name));
+}
+
+QString TextOf(const QObject* control) {
+    if (const auto* group = qobject_cast<const QGroupBox*>(control)) {
+        return group->title();
+    }
+    return control->property("text").toString();
+}
+
+QLineEdit* EntryOf(const SeenConverter& converter) {
+    return FindByName<QLineEdit>(FormNamed(converter.name), converter.entryName);
+}
+
+QPushButton* LauncherButton(const QString& caption) {
+    return FindByText<QPushButton>(FormNamed(u"main"_s), caption);
 }
 
 bool ShowAndWait(platform::Form* form, Wait wait) {
@@ -127,8 +144,7 @@ bool CloseBy(platform::Form* form, const QString& closeButton) {
     if (closeButton.isEmpty()) {
         return form->windowHandle()->close();
     }
-    auto* button = form->findChild<QPushButton*>(closeButton);
-    Q_ASSERT(button != nullptr);
+    auto* button = FindByText<QPushButton>(form, closeButton);
     QTest::mouseClick(button, Qt::LeftButton);
     return true;
 }
@@ -140,22 +156,21 @@ void WindowsData(Launcher launcher) {
     if (launcher == Launcher::kIncluded) {
         QTest::newRow("launcher") << u"main"_s << u"Nebokal"_s << QString();
     }
-    // clang-format off
-    QTest::newRow("temperature") << u"temp"_s  << u"Konverzija temperatura"_s << u"Button1"_s;
-    QTest::newRow("distance")    << u"put"_s   << u"Koverzija rastojanja"_s   << u"Button2"_s;
-    QTest::newRow("about")       << u"about"_s << u"About"_s                  << u"btnAbout"_s;
-    // clang-format on
+    for (const SeenConverter& converter : ConverterWindows()) {
+        QTest::newRow(qPrintable(converter.name))
+            << converter.name << converter.title << converter.launcherButton;
+    }
+    QTest::newRow("about") << u"about"_s << AboutRow().title << LauncherRow().about;
 }
 
 void CloseWaysData() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("closeButton");
-    // clang-format off
-    QTest::newRow("temperature, Izlaz")     << u"temp"_s << u"btnIzlaz"_s;
-    QTest::newRow("temperature, title bar") << u"temp"_s << QString();
-    QTest::newRow("distance, Izlaz")        << u"put"_s  << u"Button2"_s;
-    QTest::newRow("distance, title bar")    << u"put"_s  << QString();
-    // clang-format on
+    for (const SeenConverter& converter : ConverterWindows()) {
+        QTest::addRow("%s, %s", qPrintable(converter.name), qPrintable(kClose))
+            << converter.name << kClose;
+        QTest::addRow("%s, title bar", qPrintable(converter.name)) << converter.name << QString();
+    }
 }
 
 QRadioButton* ItemCaptioned(QWidget* window, const QString& caption) {
@@ -208,18 +223,13 @@ QString TextBeside(QWidget* window, const QString& caption, Side side) {
     return beside != nullptr ? beside->text() : u"(no single label reads "_s + caption + u')';
 }
 
-QStringList TemperatureResults() {
-    QWidget* window = FormNamed(u"temp"_s);
-    return {TextBeside(window, u"Celzijus:"_s, Side::kRight),
-            TextBeside(window, u"Kelvin:"_s, Side::kRight),
-            TextBeside(window, u"Reomir:"_s, Side::kRight),
-            TextBeside(window, u"Farenhajt:"_s, Side::kRight)};
-}
-
-QStringList DistanceResults() {
-    QWidget* window = FormNamed(u"put"_s);
-    return {TextBeside(window, u"km"_s, Side::kLeft), TextBeside(window, u"AJ"_s, Side::kLeft),
-            TextBeside(window, u"sg"_s, Side::kLeft), TextBeside(window, u"pc"_s, Side::kLeft)};
+QStringList ResultsOf(const SeenConverter& converter) {
+    QWidget* window = FormNamed(converter.name);
+    QStringList results;
+    for (const QString& caption : converter.resultOrder) {
+        results.append(TextBeside(window, caption, converter.resultSide));
+    }
+    return results;
 }
 
 QPushButton* ExplanationBeside(QWidget* window, const QString& caption) {

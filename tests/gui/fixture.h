@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include "gui/windows.h"
 #include "platform/application.h"
 
 namespace nebokal::testing {
@@ -67,19 +68,63 @@ void OpenWindows();
 // is left (CheckNoWindowLeft).
 void CloseWindows();
 
-// The window a test row names: "main" (the launcher), "temp", "put" or "about"; built now if it
-// was not yet, as the launcher builds it, but not shown.
+// The window a test row names: "main" (the launcher), a converter's name in ConverterWindows()
+// ("temperature", "distance") or "about"; built now if it was not yet, as the launcher builds it,
+// but not shown.
 platform::Form* FormNamed(const QString& name);
 
-// The control of `window` of that object name in its layout; the test stops where there is none.
+// What a control says on the screen: a button's, label's or entry's text, a group's title.
+QString TextOf(const QObject* control);
+
+// The controls of `window` of type T that read `text` on the screen, or that a screen reader
+// calls `name`.
 template <typename T>
-T* Child(QWidget* window, const char* name) {
-    auto* child = window->findChild<T*>(QLatin1String(name));
-    if (child == nullptr) {
-        qFatal("%s has no %s", qUtf8Printable(window->windowTitle()), name);
+QList<T*> AllByText(QWidget* window, const QString& text) {
+    QList<T*> found;
+    for (T* control : window->findChildren<T*>()) {
+        if (TextOf(control) == text) {
+            found.append(control);
+        }
     }
-    return child;
+    return found;
 }
+template <typename T>
+QList<T*> AllByName(QWidget* window, const QString& name) {
+    QList<T*> found;
+    for (T* control : window->findChildren<T*>()) {
+        if (control->accessibleName() == name) {
+            found.append(control);
+        }
+    }
+    return found;
+}
+
+// The one control of `window` of type T that reads `text`, or that a screen reader calls `name`;
+// the test stops where there is not exactly one.
+template <typename T>
+T* FindByText(QWidget* window, const QString& text) {
+    const QList<T*> found = AllByText<T>(window, text);
+    if (found.size() != 1) {
+        qFatal("%s has %d controls reading \"%s\"", qUtf8Printable(window->windowTitle()),
+               int(found.size()), qUtf8Printable(text));
+    }
+    return found.front();
+}
+template <typename T>
+T* FindByName(QWidget* window, const QString& name) {
+    const QList<T*> found = AllByName<T>(window, name);
+    if (found.size() != 1) {
+        qFatal("%s has %d controls called \"%s\"", qUtf8Printable(window->windowTitle()),
+               int(found.size()), qUtf8Printable(name));
+    }
+    return found.front();
+}
+
+// A converter window's entry, found by its accessible name.
+QLineEdit* EntryOf(const SeenConverter& converter);
+
+// The launcher's button that reads `caption`.
+QPushButton* LauncherButton(const QString& caption);
 
 // How far ShowAndWait waits: until the window system makes the window active, or only until it
 // is exposed (drawn on the screen).
@@ -88,7 +133,7 @@ enum class Wait { kActive, kExposed };
 // Shows `form` as the program shows it and waits as asked; false when the window never gets there.
 [[nodiscard]] bool ShowAndWait(platform::Form* form, Wait wait = Wait::kActive);
 
-// Closes `form` as a user does: with a click on its button of that object name, or, when
+// Closes `form` as a user does: with a click on its button of that caption, or, when
 // `closeButton` is empty, by the title bar's close box (the window manager asking the window to
 // close). False when the window refuses the window manager's request.
 [[nodiscard]] bool CloseBy(platform::Form* form, const QString& closeButton);
@@ -97,12 +142,12 @@ enum class Wait { kActive, kExposed };
 enum class Launcher { kIncluded, kLeftOut };
 
 // The rows of a data table for the program's windows: columns "window" (as FormNamed takes it),
-// "title" (its title, as the user reads it) and "button" (the object name of the launcher's button
-// that opens it; empty for the launcher itself).
+// "title" (its title, as the user reads it) and "button" (the caption of the launcher's button that
+// opens it; empty for the launcher itself). A row for each converter of ConverterWindows().
 void WindowsData(Launcher launcher = Launcher::kIncluded);
 
 // The rows of a data table for the ways a user closes a converter: columns "window" (as FormNamed
-// takes it) and "closeButton" (its "Izlaz" button's object name; empty: the title bar's close box).
+// takes it) and "closeButton" (its "Izlaz" button's caption; empty: the title bar's close box).
 void CloseWaysData();
 
 // Fails the current test when any top-level widget is left: windows, boxes and menus must all be
@@ -118,9 +163,6 @@ QRadioButton* ItemCaptioned(QWidget* window, const QString& caption);
 // Picks the unit that reads `caption` with a click on its item.
 void Choose(QWidget* window, const QString& caption);
 
-// Where the value stands from the caption that names it.
-enum class Side { kRight, kLeft };
-
 // The label nearest to the one label reading `caption`, on the given side, in the same row of the
 // same box; nullptr when there is no such label.
 QLabel* LabelBeside(QWidget* window, const QString& caption, Side side);
@@ -128,12 +170,9 @@ QLabel* LabelBeside(QWidget* window, const QString& caption, Side side);
 // The text of that label; a text saying what is missing when there is none.
 QString TextBeside(QWidget* window, const QString& caption, Side side);
 
-// The temperature results as the user reads them, beside "Celzijus:", "Kelvin:", "Reomir:" and
-// "Farenhajt:" (the outcome's order).
-QStringList TemperatureResults();
-
-// The distance results as the user reads them, before "km", "AJ", "sg" and "pc".
-QStringList DistanceResults();
+// A converter's results as the user reads them, beside its result captions, in the order they are
+// told (SeenConverter::resultOrder).
+QStringList ResultsOf(const SeenConverter& converter);
 
 // The "?" button in the row of the radio item that reads `caption`; nullptr unless exactly one.
 QPushButton* ExplanationBeside(QWidget* window, const QString& caption);

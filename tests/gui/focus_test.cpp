@@ -30,15 +30,15 @@ namespace {
 // The longest chain any window has, with room to spare: a walk that runs longer never wraps.
 constexpr int kLongestWalk = 32;
 
-// The name a focus stop goes by: a radio item stands for its group.
+// The name a focus stop goes by, as a screen reader calls it: a radio item stands for its group.
 QString StopName(const QWidget* widget) {
     if (widget == nullptr) {
         return QStringLiteral("(none)");
     }
     if (qobject_cast<const QRadioButton*>(widget) != nullptr) {
-        return widget->parentWidget()->objectName();
+        return widget->parentWidget()->accessibleName();
     }
-    return widget->objectName();
+    return widget->accessibleName();
 }
 
 // A focus mark must stand out from what it covers by at least this contrast (WCAG 2.2's least for
@@ -116,7 +116,7 @@ platform::Form* OpenedByKeyboard(const QString& window, const QString& button) {
     if (button.isEmpty()) {
         return launcher;
     }
-    auto* opener = testing::Child<QPushButton>(launcher, button.toLatin1().constData());
+    auto* opener = testing::FindByText<QPushButton>(launcher, button);
     for (int step = 0; step < kLongestWalk && launcher->focusWidget() != opener; ++step) {
         QTest::keyClick(launcher->focusWidget(), Qt::Key_Tab);
     }
@@ -129,7 +129,7 @@ QString Described(const QWidget* control) {
     const QString name = control->accessibleName().isEmpty()
                              ? qobject_cast<const QLineEdit*>(control) != nullptr
                                    ? QStringLiteral("the entry")
-                                   : control->objectName()
+                                   : QStringLiteral("(no name)")
                              : control->accessibleName();
     return control->window()->windowTitle() + u": "_s + name;
 }
@@ -174,22 +174,24 @@ class FocusTest : public testing::WindowsTestCase {
     void tabWalksTheTabOrder_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("chain");
-        // clang-format off
-        QTest::newRow("main")        << "main"  << QStringList{"Button1", "Button2", "Button3", "btnAbout"};
-        QTest::newRow("temperature") << "temp"  << QStringList{"rgSkala", "eT", "btnKq", "btnCq", "btnFq", "btnRq", "btnIzlaz", "Button1"};
-        QTest::newRow("distance")    << "put"   << QStringList{"ePut", "rgJed", "Button1", "Button2", "btnKmq", "btnAUq", "btnLYq", "btnPcq"};
-        QTest::newRow("about")       << "about" << QStringList{"OKButton"};
-        // clang-format on
+        QTest::newRow("main") << u"main"_s << testing::LauncherRow().tabOrder;
+        for (const testing::SeenConverter& converter : testing::ConverterWindows()) {
+            QTest::newRow(qPrintable(converter.name)) << converter.name << converter.tabOrder;
+        }
+        QTest::newRow("about") << u"about"_s << QStringList{testing::AboutRow().ok};
     }
     void tabWalksTheTabOrder() {
         QFETCH(QString, window);
         QFETCH(QStringList, chain);
         platform::Form* form = testing::FormNamed(window);
         QVERIFY(testing::ShowAndWait(form));
-        QWidget* first = form->findChild<QWidget*>(chain.front());
-        QVERIFY(first != nullptr);
-        if (auto* items = form->findChild<QButtonGroup*>(chain.front() + "Items")) {
-            first = items->checkedButton();
+        // The first stop, by its name; a group of radio items by its checked item.
+        QWidget* first = testing::FindByName<QWidget>(form, chain.front());
+        if (qobject_cast<QGroupBox*>(first) != nullptr) {
+            for (QRadioButton* item : first->findChildren<QRadioButton*>()) {
+                first = item->isChecked() ? item : first;
+            }
+            QVERIFY(qobject_cast<QRadioButton*>(first) != nullptr);
         }
         first->setFocus(Qt::TabFocusReason);
         QCOMPARE(form->focusWidget(), first);
@@ -233,9 +235,10 @@ class FocusTest : public testing::WindowsTestCase {
     void focusIsSeenInAMessageBox() {
         for (const bool dark : {false, true}) {
             QApplication::setPalette(dark ? testing::DarkPalette() : QPalette());
-            platform::Form* form = OpenedByKeyboard(u"temp"_s, u"Button1"_s);
+            const testing::SeenConverter& converter = testing::ConverterWindows().front();
+            platform::Form* form = OpenedByKeyboard(converter.name, converter.launcherButton);
             QVERIFY(form != nullptr);
-            QPushButton* explanation = testing::ExplanationBeside(form, u"Kelvin"_s);
+            QPushButton* explanation = testing::ExplanationBeside(form, converter.units[0].item);
             QVERIFY(explanation != nullptr);
             while (form->focusWidget() != explanation) {
                 QTest::keyClick(form->focusWidget(), Qt::Key_Tab);

@@ -46,8 +46,10 @@ bool IsContainer(QWidget* w) {
            w->metaObject()->className() == QString("QFrame");
 }
 
+// A control as a screen reader names it, for the report.
 QString Name(QWidget* w) {
-    return w->objectName();
+    return QString::fromLatin1(w->metaObject()->className()) + u" \""_s + w->accessibleName() +
+           u'"';
 }
 
 // Checks that what a lies over in b (siblings, a in front) covers no text of b or its children.
@@ -124,9 +126,14 @@ void CheckWidget(QWidget* parent, QStringList& problems) {
 
 // Calculates through the entry field; a message box here is a mistake in the table, so it is
 // answered and reported rather than left to hang the test.
-void Calculate(QLineEdit* entry, QButtonGroup* group, const QString& text, int index) {
+// The converter is the one of that name; `index` counts its units from the top.
+void Calculate(const QString& window, const QString& text, int index) {
+    const testing::SeenConverter& converter = testing::ConverterNamed(window);
+    QLineEdit* entry = testing::EntryOf(converter);
     entry->setText(text);
-    group->button(index)->setChecked(true);
+    testing::ItemCaptioned(testing::FormNamed(window),
+                           converter.units.at(static_cast<std::size_t>(index)).item)
+        ->setChecked(true);
     testing::BoxAnswerer answerer;
     const auto boxes = answerer.Run([entry] { QTest::keyClick(entry, Qt::Key_Return); });
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.first().text));
@@ -139,16 +146,15 @@ class LayoutTest : public testing::WindowsTestCase {
 
   private slots:
     void faceFontIsSubstitutedCloseToItsMetrics() {
-        const QFontInfo info(
-            testing::Child<QLabel>(testing::FormNamed(u"temp"_s), "Label1")->font());
+        const testing::SeenConverter& converter = testing::ConverterWindows().front();
+        const QLabel* prompt =
+            testing::FindByText<QLabel>(testing::FormNamed(converter.name), converter.prompt);
+        const QFontInfo info(prompt->font());
         // Asked for by name: asking for the missing face would first sort every installed font.
-        QCOMPARE(testing::Child<QLabel>(testing::FormNamed(u"temp"_s), "Label1")->font().family(),
-                 QStringLiteral("Liberation Sans"));
+        QCOMPARE(prompt->font().family(), QStringLiteral("Liberation Sans"));
         QCOMPARE(info.family(), QStringLiteral("Liberation Sans"));
         QCOMPARE(info.pixelSize(), 13);
-        QCOMPARE(QFontInfo(testing::Child<QLineEdit>(testing::FormNamed(u"temp"_s), "eT")->font())
-                     .pixelSize(),
-                 11);
+        QCOMPARE(QFontInfo(testing::EntryOf(converter)->font()).pixelSize(), 11);
     }
 
     void textsFitAndNothingOverlaps_data() {
@@ -160,22 +166,23 @@ class LayoutTest : public testing::WindowsTestCase {
         // clang-format off
         QTest::newRow("main")                  << "main"  << "" << 0;
         QTest::newRow("about")                 << "about" << "" << 0;
-        QTest::newRow("temperature start")     << "temp"  << "" << 0;
-        QTest::newRow("0 Kelvin")              << "temp"  << "0" << 0;
-        QTest::newRow("12345.678 Celsius")     << "temp"  << "12345.678" << 1;
-        QTest::newRow("1000000 Celsius")       << "temp"  << "1000000" << 1;
-        QTest::newRow("-270 Celsius")          << "temp"  << "-270" << 1;
-        QTest::newRow("distance start")        << "put"   << "" << 0;
-        QTest::newRow("-5 km")                 << "put"   << "-5" << 0;
-        QTest::newRow("149600000 km")          << "put"   << "149600000" << 0;
-        QTest::newRow("4.2 light-years")       << "put"   << "4.2" << 2;
-        QTest::newRow("1e300 parsecs")         << "put"   << "1e300" << 3;
-        QTest::newRow("-1e-300 km")            << "put"   << "-1e-300" << 0;
-        QTest::newRow("1e4000 Kelvin")         << "temp"  << "1e4000" << 0;
-        QTest::newRow("1e4000 Reaumur")        << "temp"  << "1e4000" << 3;
-        QTest::newRow("-1e4000 parsecs")       << "put"   << "-1e4000" << 3;
-        QTest::newRow("-3.36e-4932 km")        << "put"   << "-3.36e-4932" << 0;
+        QTest::newRow("0 Kelvin")              << "temperature"<< "0" << 0;
+        QTest::newRow("12345.678 Celsius")     << "temperature"<< "12345.678" << 1;
+        QTest::newRow("1000000 Celsius")       << "temperature"<< "1000000" << 1;
+        QTest::newRow("-270 Celsius")          << "temperature"<< "-270" << 1;
+        QTest::newRow("-5 km")                 << "distance"<< "-5" << 0;
+        QTest::newRow("149600000 km")          << "distance"<< "149600000" << 0;
+        QTest::newRow("4.2 light-years")       << "distance"<< "4.2" << 2;
+        QTest::newRow("1e300 parsecs")         << "distance"<< "1e300" << 3;
+        QTest::newRow("-1e-300 km")            << "distance"<< "-1e-300" << 0;
+        QTest::newRow("1e4000 Kelvin")         << "temperature"<< "1e4000" << 0;
+        QTest::newRow("1e4000 Reaumur")        << "temperature"<< "1e4000" << 3;
+        QTest::newRow("-1e4000 parsecs")       << "distance"<< "-1e4000" << 3;
+        QTest::newRow("-3.36e-4932 km")        << "distance"<< "-3.36e-4932" << 0;
         // clang-format on
+        for (const testing::SeenConverter& converter : testing::ConverterWindows()) {
+            QTest::addRow("%s start", qPrintable(converter.name)) << converter.name << u""_s << 0;
+        }
     }
     void textsFitAndNothingOverlaps() {
         QFETCH(QString, window);
@@ -184,16 +191,7 @@ class LayoutTest : public testing::WindowsTestCase {
         platform::Form* form = testing::FormNamed(window);
         form->Show();
         if (!entry.isEmpty()) {
-            if (window == "temp") {
-                Calculate(
-                    testing::Child<QLineEdit>(testing::FormNamed(u"temp"_s), "eT"),
-                    testing::Child<QButtonGroup>(testing::FormNamed(u"temp"_s), "rgSkalaItems"),
-                    entry, unit);
-            } else {
-                Calculate(testing::Child<QLineEdit>(testing::FormNamed(u"put"_s), "ePut"),
-                          testing::Child<QButtonGroup>(testing::FormNamed(u"put"_s), "rgJedItems"),
-                          entry, unit);
-            }
+            Calculate(window, entry, unit);
             if (QTest::currentTestFailed()) {
                 return;
             }
@@ -204,39 +202,26 @@ class LayoutTest : public testing::WindowsTestCase {
     }
 
     void aWideValueIsCondensedAndTheNextOneIsNot() {
-        testing::FormNamed(u"put"_s)->Show();
-        Calculate(testing::Child<QLineEdit>(testing::FormNamed(u"put"_s), "ePut"),
-                  testing::Child<QButtonGroup>(testing::FormNamed(u"put"_s), "rgJedItems"),
-                  "-1e4000", 3);
-        const int normal =
-            testing::Child<QLabel>(testing::FormNamed(u"put"_s), "Label1")->font().stretch();
-        QVERIFY(testing::Child<platform::ValueLabel>(testing::FormNamed(u"put"_s), "lblKm")
-                    ->font()
-                    .stretch() < normal);
-        QCOMPARE(
-            testing::Child<platform::ValueLabel>(testing::FormNamed(u"put"_s), "lblKm")->text(),
-            QStringLiteral("-3.08000E+4013"));
-        Calculate(testing::Child<QLineEdit>(testing::FormNamed(u"put"_s), "ePut"),
-                  testing::Child<QButtonGroup>(testing::FormNamed(u"put"_s), "rgJedItems"), "1", 3);
-        QCOMPARE(testing::Child<platform::ValueLabel>(testing::FormNamed(u"put"_s), "lblKm")
-                     ->font()
-                     .stretch(),
-                 normal);
-        QCOMPARE(
-            testing::Child<platform::ValueLabel>(testing::FormNamed(u"put"_s), "lblKm")->text(),
-            QStringLiteral("3.08000E+13"));
+        const testing::SeenConverter& distance = testing::ConverterNamed(u"distance"_s);
+        platform::Form* window = testing::FormNamed(distance.name);
+        window->Show();
+        const QLabel* km = testing::LabelBeside(window, u"km"_s, testing::Side::kLeft);
+        QVERIFY(km != nullptr);
+        const int normal = testing::FindByText<QLabel>(window, u"km"_s)->font().stretch();
+        Calculate(distance.name, u"-1e4000"_s, 3);
+        QVERIFY(km->font().stretch() < normal);
+        QCOMPARE(km->text(), QStringLiteral("-3.08000E+4013"));
+        Calculate(distance.name, u"1"_s, 3);
+        QCOMPARE(km->font().stretch(), normal);
+        QCOMPARE(km->text(), QStringLiteral("3.08000E+13"));
     }
 
     void questionButtonsLieInFrontOfThePanel() {
-        const QList<std::pair<QString, QList<const char*>>> windows = {
-            {u"put"_s, {"btnKmq", "btnAUq", "btnLYq", "btnPcq"}},
-            {u"temp"_s, {"btnKq", "btnCq", "btnFq", "btnRq"}},
-        };
-        for (const auto& [name, buttons] : windows) {
-            platform::Form* window = testing::FormNamed(name);
+        for (const testing::SeenConverter& converter : testing::ConverterWindows()) {
+            platform::Form* window = testing::FormNamed(converter.name);
             window->Show();
-            for (const char* button : buttons) {
-                auto* b = testing::Child<QPushButton>(window, button);
+            for (const testing::SeenUnit& unit : converter.units) {
+                auto* b = testing::FindByName<QPushButton>(window, unit.explanationName);
                 QCOMPARE(b->parentWidget()->childAt(b->geometry().center()), b);
             }
         }
@@ -247,7 +232,9 @@ class LayoutTest : public testing::WindowsTestCase {
     void aboutPanelBorderIsAGroove() {
         testing::FormNamed(u"about"_s)->Show();
         const QImage image =
-            testing::Child<QFrame>(testing::FormNamed(u"about"_s), "Panel1")->grab().toImage();
+            testing::FindByName<QFrame>(testing::FormNamed(u"about"_s), u"O programu"_s)
+                ->grab()
+                .toImage();
         const int w = image.width();
         const int h = image.height();
         const auto gray = [&](int x, int y) { return qGray(image.pixel(x, y)); };
@@ -267,14 +254,19 @@ class LayoutTest : public testing::WindowsTestCase {
     }
 
     void everyControlHasANameForScreenReaders() {
-        for (QWidget* form : std::initializer_list<QWidget*>{
-                 testing::FormNamed(u"main"_s), testing::FormNamed(u"temp"_s),
-                 testing::FormNamed(u"put"_s), testing::FormNamed(u"about"_s)}) {
+        QList<QWidget*> forms{testing::FormNamed(u"main"_s), testing::FormNamed(u"about"_s)};
+        for (const testing::SeenConverter& converter : testing::ConverterWindows()) {
+            forms.append(testing::FormNamed(converter.name));
+        }
+        for (QWidget* form : forms) {
             for (QWidget* w : form->findChildren<QWidget*>()) {
                 if (w->objectName().startsWith("qt_")) {
                     continue;  // Qt's own parts of a control
                 }
-                QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+                QVERIFY2(!w->accessibleName().isEmpty(),
+                         qPrintable(form->windowTitle() + u": a "_s +
+                                    QString::fromLatin1(w->metaObject()->className()) +
+                                    u" reading \""_s + testing::TextOf(w) + u'"'));
             }
         }
     }

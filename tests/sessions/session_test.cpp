@@ -227,9 +227,7 @@ class SessionTest : public QObject {
         QFETCH(QString, window);
         QFETCH(QString, title);
         if (!button.isEmpty()) {
-            testing::Child<QPushButton>(testing::FormNamed(u"main"_s),
-                                        button.toLatin1().constData())
-                ->click();
+            testing::LauncherButton(button)->click();
         }
         QWidget* shown = testing::FormNamed(window);
         QVERIFY(QTest::qWaitForWindowExposed(shown));
@@ -246,8 +244,7 @@ class SessionTest : public QObject {
         }
         QFETCH(QString, button);
         QFETCH(QString, window);
-        auto* launcherButton = testing::Child<QPushButton>(testing::FormNamed(u"main"_s),
-                                                           button.toLatin1().constData());
+        QPushButton* launcherButton = testing::LauncherButton(button);
         QWidget* shown = testing::FormNamed(window);
         launcherButton->click();
         QVERIFY(QTest::qWaitForWindowExposed(shown));
@@ -277,7 +274,7 @@ class SessionTest : public QObject {
         QFETCH(QString, button);
         QFETCH(QString, window);
         QWidget* launcher = testing::FormNamed(u"main"_s);
-        auto* launcherButton = testing::Child<QPushButton>(launcher, button.toLatin1().constData());
+        QPushButton* launcherButton = testing::LauncherButton(button);
         QWidget* shown = testing::FormNamed(window);
         const QList<QWidget*> windows{launcher, shown};
         launcherButton->click();
@@ -324,25 +321,24 @@ class SessionTest : public QObject {
     }
 
     void calculationWorks() {
-        QVERIFY(testing::ShowAndWait(testing::FormNamed(u"temp"_s), testing::Wait::kExposed));
-        auto* entry = testing::Child<QLineEdit>(testing::FormNamed(u"temp"_s), "eT");
+        const testing::SeenConverter& temperature = testing::ConverterNamed(u"temperature"_s);
+        QWidget* window = testing::FormNamed(temperature.name);
+        QVERIFY(
+            testing::ShowAndWait(testing::FormNamed(temperature.name), testing::Wait::kExposed));
+        QLineEdit* entry = testing::EntryOf(temperature);
         Type(entry, QStringLiteral("100"));
-        testing::Child<QRadioButton>(testing::FormNamed(u"temp"_s), "rgSkalaItem2")
-            ->click();  // Farenhajt
+        testing::ItemCaptioned(window, u"Farenhajt"_s)->click();
         const SeenBox box = AnswerBox([&] { QTest::keyClick(entry, Qt::Key_Return); });
         QVERIFY(!box.seen);
-        const QStringList results{
-            testing::Child<QLabel>(testing::FormNamed(u"temp"_s), "lblTc")->text(),
-            testing::Child<QLabel>(testing::FormNamed(u"temp"_s), "lblTk")->text(),
-            testing::Child<QLabel>(testing::FormNamed(u"temp"_s), "lblTr")->text(),
-            testing::Child<QLabel>(testing::FormNamed(u"temp"_s), "lblTf")->text()};
-        QCOMPARE(results, (QStringList{QStringLiteral("37.78"), QStringLiteral("310.78"),
-                                       QStringLiteral("30.22"), QStringLiteral("100.00")}));
+        QCOMPARE(testing::ResultsOf(temperature),
+                 (QStringList{QStringLiteral("37.78"), QStringLiteral("310.78"),
+                              QStringLiteral("30.22"), QStringLiteral("100.00")}));
     }
 
     void messageBoxIsModal() {
-        QVERIFY(testing::ShowAndWait(testing::FormNamed(u"put"_s), testing::Wait::kExposed));
-        auto* entry = testing::Child<QLineEdit>(testing::FormNamed(u"put"_s), "ePut");
+        const testing::SeenConverter& distance = testing::ConverterNamed(u"distance"_s);
+        QVERIFY(testing::ShowAndWait(testing::FormNamed(distance.name), testing::Wait::kExposed));
+        QLineEdit* entry = testing::EntryOf(distance);
         Type(entry, QStringLiteral("abc"));
         const SeenBox box = AnswerBox([&] { QTest::keyClick(entry, Qt::Key_Return); });
         QVERIFY(box.seen);
@@ -350,8 +346,9 @@ class SessionTest : public QObject {
         QVERIFY(box.applicationModal);
         QVERIFY(box.modalWindowIsBox);
         QCOMPARE(box.title, QStringLiteral("Nebokal"));
-        QCOMPARE(testing::Child<QLabel>(testing::FormNamed(u"put"_s), "lblKm")->text(),
-                 QStringLiteral("0"));
+        QCOMPARE(
+            testing::TextBeside(testing::FormNamed(distance.name), u"km"_s, testing::Side::kLeft),
+            QStringLiteral("0"));
     }
 };
 
