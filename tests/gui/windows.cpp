@@ -65,12 +65,12 @@ std::span<const SeenConverter> ConverterWindows() {
     return rows;
 }
 
-const SeenConverter& ConverterNamed(const QString& name) {
+const SeenConverter& ConverterNamed(QStringView name) {
     const auto rows = ConverterWindows();
     const auto row = std::find_if(rows.begin(), rows.end(),
                                   [&](const SeenConverter& r) { return r.name == name; });
     if (row == rows.end()) {
-        qFatal("no converter is called %s", qUtf8Printable(name));
+        qFatal("no converter is called %s", qUtf8Printable(name.toString()));
     }
     return *row;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <QStringList>
 #include <array>
 #include <span>
@@ -51,7 +52,9 @@ struct SeenConverter {
 std::span<const SeenConverter> ConverterWindows();
 
 // The converter of that name; the test stops where there is none.
-const SeenConverter& ConverterNamed(const QString& name);
+// It takes a view, not a reference: GCC 14 takes the row a call with a temporary name returns for
+// a dangling reference.
+const SeenConverter& ConverterNamed(QStringView name);
 
 // The launcher as its user meets it.
 struct SeenLauncher {
