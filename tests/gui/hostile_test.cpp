@@ -1,9 +1,9 @@
 // Hostile input through the real entry fields: whatever is pasted into a converter, the window
 // shows "GRESKA !!! Unet podatak nije broj", a correct result, or the overflow report, and carries
-// on. Each row starts from a real result, its window's sample calculation in windows.h (100
-// degrees Fahrenheit, or 1 parsec), so that the reset after "not a number" and the results kept
-// after an overflow are both seen; then the row's entry is put into the field as a paste would,
-// and Enter is pressed.
+// on. Each row starts from a real result, its window's sample calculation in tests/windows.json
+// (100 degrees Fahrenheit, or 1 parsec), so that the reset after "not a number" and the results
+// kept after an overflow are both seen; then the row's entry is put into the field as a paste
+// would, and Enter is pressed.
 // SPDX-License-Identifier: MIT
 #include <QLocale>
 #include <QTest>

@@ -1,67 +1,163 @@
-// The window tests' own table of what the user sees in each window (windows.h).
+// The window tests' table of what the user sees in each window (windows.h), read from the tests'
+// hand-written tests/windows.json, which the test programs carry as a resource.
 // SPDX-License-Identifier: MIT
 #include "gui/windows.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtGlobal>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace nebokal::testing {
 
-std::span<const SeenConverter> ConverterWindows() {
-    static const std::vector<SeenConverter> rows = {
-        {
-            .name = u"temperature"_s,
-            .title = u"Konverzija temperatura"_s,
-            .launcherButton = u"Temperatura"_s,
-            .prompt = u"Unesite temperaturu:"_s,
-            .entryName = u"Temperatura"_s,
-            .unitsName = u"Koja skala"_s,
-            .unitsTitle = u"Koja skala:"_s,
-            .resultsTitle = u"Uneta temperatura u drugim skalama iznosi:"_s,
-            .units = {{
-                {u"Kelvin"_s, u"Kelvin:"_s, u"Objasnjenje: Kelvin"_s},
-                {u"Celzijus"_s, u"Celzijus:"_s, u"Objasnjenje: Celzijus"_s},
-                {u"Farenhajt"_s, u"Farenhajt:"_s, u"Objasnjenje: Farenhajt"_s},
-                {u"Reomir"_s, u"Reomir:"_s, u"Objasnjenje: Reomir"_s},
-            }},
-            .resultOrder = {u"Celzijus:"_s, u"Kelvin:"_s, u"Reomir:"_s, u"Farenhajt:"_s},
-            .resultSide = Side::kRight,
-            .tabOrder = {u"Koja skala"_s, u"Temperatura"_s, u"Objasnjenje: Kelvin"_s,
-                         u"Objasnjenje: Celzijus"_s, u"Objasnjenje: Farenhajt"_s,
-                         u"Objasnjenje: Reomir"_s, u"Izlaz"_s, u"Izracunaj"_s},
-            // 100 degrees Fahrenheit
-            .sample = {u"100"_s, u"Farenhajt"_s,
-                       QStringList{u"37.78"_s, u"310.78"_s, u"30.22"_s, u"100.00"_s}},
-        },
-        {
-            .name = u"distance"_s,
-            .title = u"Koverzija rastojanja"_s,
-            .launcherButton = u"Rastojanje"_s,
-            .prompt = u"Unesite rastojanje:"_s,
-            .entryName = u"Rastojanje"_s,
-            .unitsName = u"Koja jedinica"_s,
-            .unitsTitle = u"Koja jedinica:"_s,
-            .resultsTitle = u"Uneto rastojanje u drugim jedinicama iznosi:"_s,
-            .units = {{
-                {u"Kilometara (km)"_s, u"km"_s, u"Objasnjenje: kilometar"_s},
-                {u"Ast. jedinica (AJ)"_s, u"AJ"_s, u"Objasnjenje: astronomska jedinica"_s},
-                {u"Svetlosna god. (sg)"_s, u"sg"_s, u"Objasnjenje: svetlosna godina"_s},
-                {u"Parseka (pc)"_s, u"pc"_s, u"Objasnjenje: parsek"_s},
-            }},
-            .resultOrder = {u"km"_s, u"AJ"_s, u"sg"_s, u"pc"_s},
-            .resultSide = Side::kLeft,
-            .tabOrder = {u"Rastojanje"_s, u"Koja jedinica"_s, u"Izracunaj"_s, u"Izlaz"_s,
-                         u"Objasnjenje: kilometar"_s, u"Objasnjenje: astronomska jedinica"_s,
-                         u"Objasnjenje: svetlosna godina"_s, u"Objasnjenje: parsek"_s},
-            // 1 parsec
-            .sample = {u"1"_s, u"Parseka (pc)"_s,
-                       QStringList{u"3.08000E+13"_s, u"2.06265E+05"_s, u"3.26000E+00"_s,
-                                   u"1.00000E+00"_s}},
-        },
+namespace {
+
+// The table's file, as the resource the test support library holds (tests/gui/CMakeLists.txt).
+constexpr auto kTableFile = ":/nebokal/tests/windows.json";
+
+// A field of one of the table's objects; `where` names that object in the message of a test that
+// stops because the field is missing or of another kind.
+class Fields {
+  public:
+    Fields(QJsonObject object, QString where)
+        : object_(std::move(object)), where_(std::move(where)) {}
+
+    QString Text(const char* key) const {
+        const QJsonValue value = Get(key);
+        if (!value.isString()) {
+            Stop(key, "a text");
+        }
+        return value.toString();
+    }
+    QStringList Texts(const char* key) const {
+        QStringList texts;
+        for (const QJsonValue& value : Array(key)) {
+            if (!value.isString()) {
+                Stop(key, "a list of texts");
+            }
+            texts.append(value.toString());
+        }
+        return texts;
+    }
+    template <std::size_t N>
+    std::array<QString, N> Texts(const char* key) const {
+        const QStringList texts = Texts(key);
+        if (texts.size() != qsizetype(N)) {
+            Stop(key, qPrintable(u"%1 texts"_s.arg(N)));
+        }
+        std::array<QString, N> fixed;
+        std::copy(texts.begin(), texts.end(), fixed.begin());
+        return fixed;
+    }
+    QJsonArray Array(const char* key) const {
+        const QJsonValue value = Get(key);
+        if (!value.isArray()) {
+            Stop(key, "a list");
+        }
+        return value.toArray();
+    }
+    Fields Object(const char* key) const {
+        const QJsonValue value = Get(key);
+        if (!value.isObject()) {
+            Stop(key, "an object");
+        }
+        return {value.toObject(), where_ + u'.' + QLatin1StringView(key)};
+    }
+    Fields At(const QJsonArray& array, qsizetype index, const char* key) const {
+        if (!array.at(index).isObject()) {
+            Stop(key, "a list of objects");
+        }
+        return {array.at(index).toObject(), u"%1.%2[%3]"_s.arg(where_, key).arg(index)};
+    }
+
+  private:
+    QJsonValue Get(const char* key) const { return object_.value(QLatin1StringView(key)); }
+    [[noreturn]] void Stop(const char* key, const char* kind) const {
+        qFatal("%s: %s in %s is not %s", kTableFile, key, qUtf8Printable(where_), kind);
+    }
+
+    QJsonObject object_;
+    QString where_;
+};
+
+Fields Table() {
+    QFile file(QString::fromLatin1(kTableFile));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qFatal("%s: %s", kTableFile, qUtf8Printable(file.errorString()));
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        qFatal("%s, at byte %d: %s", kTableFile, int(error.offset),
+               qUtf8Printable(error.errorString()));
+    }
+    return {document.object(), u"the table"_s};
+}
+
+Side SideOf(const Fields& row) {
+    const QString side = row.Text("resultSide");
+    if (side != u"right" && side != u"left") {
+        qFatal("%s: resultSide is \"%s\", not \"right\" or \"left\"", kTableFile,
+               qUtf8Printable(side));
+    }
+    return side == u"right" ? Side::kRight : Side::kLeft;
+}
+
+SeenConverter ConverterFrom(const Fields& row) {
+    SeenConverter converter{
+        .name = row.Text("name"),
+        .title = row.Text("title"),
+        .launcherButton = row.Text("launcherButton"),
+        .launcherButtonDescription = row.Text("launcherButtonDescription"),
+        .prompt = row.Text("prompt"),
+        .entryName = row.Text("entryName"),
+        .entryDescription = row.Text("entryDescription"),
+        .unitsName = row.Text("unitsName"),
+        .unitsTitle = row.Text("unitsTitle"),
+        .resultsTitle = row.Text("resultsTitle"),
+        .units = {},
+        .resultOrder = row.Texts<4>("resultOrder"),
+        .readingOrder = row.Texts<4>("readingOrder"),
+        .resultSide = SideOf(row),
+        .tabOrder = row.Texts("tabOrder"),
+        .sample = {},
     };
+    const QJsonArray units = row.Array("units");
+    if (units.size() != qsizetype(converter.units.size())) {
+        qFatal("%s: converter %s has %d units, not 4", kTableFile, qUtf8Printable(converter.name),
+               int(units.size()));
+    }
+    for (qsizetype i = 0; i < units.size(); ++i) {
+        const Fields unit = row.At(units, i, "units");
+        converter.units[std::size_t(i)] = {.item = unit.Text("item"),
+                                           .result = unit.Text("result"),
+                                           .explanationName = unit.Text("explanationName")};
+    }
+    const Fields sample = row.Object("sample");
+    converter.sample = {.entry = sample.Text("entry"),
+                        .unit = sample.Text("unit"),
+                        .results = sample.Texts("results")};
+    return converter;
+}
+
+}  // namespace
+
+std::span<const SeenConverter> ConverterWindows() {
+    static const std::vector<SeenConverter> rows = [] {
+        const Fields table = Table();
+        const QJsonArray converters = table.Array("converters");
+        std::vector<SeenConverter> read;
+        for (qsizetype i = 0; i < converters.size(); ++i) {
+            read.push_back(ConverterFrom(table.At(converters, i, "converters")));
+        }
+        return read;
+    }();
     return rows;
 }
 
@@ -77,19 +173,29 @@ const SeenConverter& ConverterNamed(QStringView name) {
 
 const SeenLauncher& LauncherRow() {
     static const SeenLauncher launcher = [] {
-        SeenLauncher seen{
-            .title = u"Nebokal"_s, .quit = u"Kraj!"_s, .about = u"About"_s, .tabOrder = {}};
+        const Fields row = Table().Object("launcher");
+        SeenLauncher seen{.title = row.Text("title"),
+                          .quit = row.Text("quit"),
+                          .quitName = row.Text("quitName"),
+                          .quitDescription = row.Text("quitDescription"),
+                          .about = row.Text("about"),
+                          .aboutName = row.Text("aboutName"),
+                          .aboutDescription = row.Text("aboutDescription"),
+                          .tabOrder = {}};
         for (const SeenConverter& converter : ConverterWindows()) {
             seen.tabOrder.append(converter.launcherButton);
         }
-        seen.tabOrder << u"Kraj"_s << u"About"_s;
+        seen.tabOrder << seen.quitName << seen.aboutName;
         return seen;
     }();
     return launcher;
 }
 
 const SeenAbout& AboutRow() {
-    static const SeenAbout about{.title = u"About"_s, .ok = u"OK"_s};
+    static const SeenAbout about = [] {
+        const Fields row = Table().Object("aboutWindow");
+        return SeenAbout{.title = row.Text("title"), .ok = row.Text("ok")};
+    }();
     return about;
 }
 

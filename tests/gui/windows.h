@@ -1,13 +1,15 @@
-// What the user sees of each window, written out by hand for the window tests: one row for each
-// converter, in the launcher's order, and the launcher's and About's own. The tests find every
-// control by what it says or by its accessible name, as a user or a screen reader finds it, and
-// take what they expect from here, never from the program's own table of converters.
+// What the user sees of each window, for the window tests: one row for each converter, in the
+// launcher's order, and the launcher's and About's own. The rows are written out by hand in
+// tests/windows.json, which the browser page's test and the screen reader's check read too; the
+// fields below are its fields. The tests find every control by what it says or by its accessible
+// name, as a user or a screen reader finds it, and take what they expect from here, never from the
+// program's own table of converters.
 // SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QString>
-#include <QStringView>
 #include <QStringList>
+#include <QStringView>
 #include <array>
 #include <span>
 
@@ -33,19 +35,22 @@ struct SeenCalculation {
 
 // A converter window as its user meets it.
 struct SeenConverter {
-    QString name;                   // as a person says it, and as FormNamed takes it: "temperature"
-    QString title;                  // its title bar
-    QString launcherButton;         // the caption of the launcher's button that opens it
-    QString prompt;                 // the caption above the entry
-    QString entryName;              // the entry's accessible name
-    QString unitsName;              // the accessible name of the group of radio items
-    QString unitsTitle;             // that group's title on the screen
-    QString resultsTitle;           // the title of the box of results
-    std::array<SeenUnit, 4> units;  // top to bottom
-    std::array<QString, 4> resultOrder;  // result captions, in the order the results are told
-    Side resultSide;                     // where a result stands from its caption
-    QStringList tabOrder;                // the Tab stops, by accessible name, from the first
-    SeenCalculation sample;              // a calculation whose results are not the first zeros
+    QString name;            // as a person says it, and as FormNamed takes it: "temperature"
+    QString title;           // its title bar
+    QString launcherButton;  // the caption of the launcher's button that opens it
+    QString launcherButtonDescription;    // what a screen reader says that button does
+    QString prompt;                       // the caption above the entry
+    QString entryName;                    // the entry's accessible name
+    QString entryDescription;             // what a screen reader says the entry is for
+    QString unitsName;                    // the accessible name of the group of radio items
+    QString unitsTitle;                   // that group's title on the screen
+    QString resultsTitle;                 // the title of the box of results
+    std::array<SeenUnit, 4> units;        // top to bottom
+    std::array<QString, 4> resultOrder;   // result captions, in the order the results are told
+    std::array<QString, 4> readingOrder;  // result captions left to right, line by line
+    Side resultSide;                      // where a result stands from its caption
+    QStringList tabOrder;                 // the Tab stops, by accessible name, from the first
+    SeenCalculation sample;               // a calculation whose results are not the first zeros
 };
 
 // The converters, in the launcher's order.
@@ -58,10 +63,15 @@ const SeenConverter& ConverterNamed(QStringView name);
 
 // The launcher as its user meets it.
 struct SeenLauncher {
-    QString title;         // "Nebokal"
-    QString quit;          // the caption of the button that ends the program
-    QString about;         // the caption of the button that opens About
-    QStringList tabOrder;  // the Tab stops, by accessible name: the converters' buttons first
+    QString title;             // "Nebokal"
+    QString quit;              // the caption of the button that ends the program
+    QString quitName;          // its accessible name
+    QString quitDescription;   // what a screen reader says it does
+    QString about;             // the caption of the button that opens About
+    QString aboutName;         // its accessible name
+    QString aboutDescription;  // what a screen reader says it does
+    QStringList tabOrder;      // the Tab stops, by accessible name: the converters' buttons first,
+                               // then quitName and aboutName
 };
 const SeenLauncher& LauncherRow();
 

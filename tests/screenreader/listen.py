@@ -29,6 +29,7 @@ is 37.78 degrees Celsius, 310.78 kelvin and 30.22 degrees Reaumur; one parsec is
 # SPDX-License-Identifier: MIT
 import functools
 import http.server
+import json
 import os
 import re
 import shutil
@@ -50,13 +51,38 @@ DISTANCE_RESULTS = "3.08000E+13 km, 3.26000E+00 sg, 2.06265E+05 AJ, 1.00000E+00 
 # Each step: what it does, the keys (xdotool key names) or the text it types, and the phrases that
 # must be heard after it, in this order. A step whose keys are None starts the program.
 KEY, TYPE = "key", "type"
+
+# The launcher's Tab stops, by what Orca calls them, from the tests' own table of what each window
+# shows and says (tests/windows.json, written by hand): a button for each converter in its order,
+# then the one that ends the program and About's. The steps below walk the temperature and the
+# distance windows; the launcher's other buttons are only passed on the way.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "windows.json"),
+          encoding="utf-8") as table:
+    WINDOWS = json.load(table)
+LAUNCHER = WINDOWS["launcher"]
+LAUNCHER_STOPS = ([converter["launcherButton"] for converter in WINDOWS["converters"]] +
+                  [LAUNCHER["quitName"], LAUNCHER["aboutName"]])
+
+
+def launcher_tabs(start, stop):
+    """The Tab keys that take the launcher's focus from the button called start to stop."""
+    return ["Tab"] * ((LAUNCHER_STOPS.index(stop) - LAUNCHER_STOPS.index(start)) %
+                      len(LAUNCHER_STOPS))
+
+
+def launcher_tab(start, stop, description=None):
+    """The step that tabs from one launcher button to another: stop must be heard, and what it
+    does where description says it."""
+    keys = launcher_tabs(start, stop)
+    heard = [f"{stop} push button"] + ([description] if description else [])
+    return ("Tab" if len(keys) == 1 else f"Tab to {stop}", KEY, keys, heard)
+
+
 STEPS = [
     # The launcher: each of its buttons by name and role.
-    ("the launcher shows", None, None, ["Nebokal frame", "Temperatura push button"]),
-    ("Tab", KEY, ["Tab"], ["Rastojanje push button"]),
-    ("Tab", KEY, ["Tab"], ["Kraj push button"]),
-    ("Tab", KEY, ["Tab"], ["About push button"]),
-    ("Tab, round to the first", KEY, ["Tab"], ["Temperatura push button"]),
+    ("the launcher shows", None, None, ["Nebokal frame", f"{LAUNCHER_STOPS[0]} push button"]),
+    *[("Tab", KEY, ["Tab"], [f"{stop} push button"]) for stop in LAUNCHER_STOPS[1:]],
+    ("Tab, round to the first", KEY, ["Tab"], [f"{LAUNCHER_STOPS[0]} push button"]),
     # The temperature window: its name, then the checked unit.
     ("Enter opens the temperature window", KEY, ["Return"],
      ["Konverzija temperatura frame", "Kelvin", "selected radio button"]),
@@ -105,7 +131,7 @@ STEPS = [
     ("Enter on Izlaz closes the window", KEY, ["Return"],
      ["Nebokal frame", "Temperatura push button"]),
     # The distance window.
-    ("Tab", KEY, ["Tab"], ["Rastojanje push button"]),
+    launcher_tab("Temperatura", "Rastojanje"),
     ("Enter opens the distance window", KEY, ["Return"],
      ["Koverzija rastojanja frame", "Rastojanje text", "0", "Unesite rastojanje i pritisnite Enter"]),
     ("selecting all", KEY, ["ctrl+a"], []),
@@ -133,8 +159,8 @@ STEPS = [
     ("Enter closes it", KEY, ["Return"], ["Objasnjenje: parsek push button"]),
     ("Alt+F4 closes the window", KEY, ["alt+F4"], ["Nebokal frame", "Rastojanje push button"]),
     # The About window, and the end.
-    ("Tab", KEY, ["Tab"], ["Kraj push button", "Zatvara program"]),
-    ("Tab", KEY, ["Tab"], ["About push button", "Podaci o programu"]),
+    launcher_tab("Rastojanje", LAUNCHER["quitName"], LAUNCHER["quitDescription"]),
+    launcher_tab(LAUNCHER["quitName"], LAUNCHER["aboutName"], LAUNCHER["aboutDescription"]),
     ("Enter opens About", KEY, ["Return"],
      ["About dialog", "Konverzija temperatura i astronomskih rastojanja za ucenike i astronome",
       "Svi brojevi se racunaju u prosirenoj preciznosti od 80 bita.", "OK push button",
@@ -197,7 +223,8 @@ CONVERTERS = [
 def repeated_steps():
     """The steps of the second run: each converter opened with the mouse, gone round with Tab,
     then CALCULATIONS calculations and more, and closed with its "Izlaz" button."""
-    chosen = [("the launcher shows", None, None, ["Nebokal frame", "Temperatura push button"])]
+    chosen = [("the launcher shows", None, None,
+               ["Nebokal frame", f"{LAUNCHER_STOPS[0]} push button"])]
     for (button, opened, round_trip, to_units, to_entry, entry, first, cycle) in CONVERTERS:
         chosen.append((f"a click on {button} opens its window", CLICK, button, opened))
         chosen += [("Tab, once round every control", KEY, ["Tab"], [control])
@@ -219,8 +246,10 @@ def repeated_steps():
     return chosen
 
 
-# The second run's last keys: Tab from "Rastojanje", which the mouse gave the focus, to "Kraj!".
-REPEATED_LAST = ("Tab, then Enter on Kraj! ends the program", KEY, ["Tab", "Return"])
+# The second run's last keys: Tab from the last converter's button, which the mouse gave the focus,
+# to "Kraj!", and Enter.
+REPEATED_LAST = ("Tab, then Enter on Kraj! ends the program", KEY,
+                 launcher_tabs(CONVERTERS[-1][0], LAUNCHER["quitName"]) + ["Return"])
 
 # Under weston, which gives Alt+F4 no meaning, the distance window is closed with its button.
 ALT_F4 = "Alt+F4 closes the window"

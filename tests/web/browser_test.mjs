@@ -1,8 +1,8 @@
 // The browser edition driven in Chromium as its users drive it: by keyboard, by touch on a phone's
 // screen, through a screen reader's accessibility tree, from a web server, offline after a first
 // visit, and as the single file opened from disk. The expected texts and digits are the desktop
-// program's own: its windows' texts (forms/*.ui, forms/converters.cpp) and the lines of its digit
-// file (tests/conversion/data), not anything the page computes.
+// program's own: its windows' texts as the tests' table writes them out (tests/windows.json) and
+// the lines of its digit file (tests/conversion/data), not anything the page computes.
 //
 // Run: NEBOKAL_SITE=build-web/site NEBOKAL_SINGLE=build-web/nebokal.html \
 //        node --test tests/web/browser_test.mjs
@@ -26,47 +26,49 @@ const DESKTOP = { width: 1024, height: 768 };
 const MIN_TARGET_PX = 44;
 
 // ---------------------------------------------------------------------------------------------
-// What the desktop program shows.
+// What the desktop program shows, from the tests' own table of what each window shows and says
+// (tests/windows.json, written by hand; the window tests and the screen reader's check read it too).
 
-const TEMPERATURE = {
-  opener: 'Temperatura',
-  openerDescription: 'Otvara konverziju temperatura',
-  title: 'Konverzija temperatura',
-  prompt: 'Unesite temperaturu:',
-  entryDescription: 'Unesite temperaturu i pritisnite Enter',
-  unitsCaption: 'Koja skala:',
-  resultsCaption: 'Uneta temperatura u drugim skalama iznosi:',
-  units: ['Kelvin', 'Celzijus', 'Farenhajt', 'Reomir'],
-  explanationNames: ['Objasnjenje: Kelvin', 'Objasnjenje: Celzijus', 'Objasnjenje: Farenhajt',
-    'Objasnjenje: Reomir'],
-  // The result captions in the window's reading order, left to right, line by line.
-  captionsInReadingOrder: ['Kelvin:', 'Farenhajt:', 'Celzijus:', 'Reomir:'],
-};
+const WINDOWS = JSON.parse(fs.readFileSync(new URL('../windows.json', import.meta.url), 'utf8'));
 
-const DISTANCE = {
-  opener: 'Rastojanje',
-  openerDescription: 'Otvara konverziju rastojanja',
-  title: 'Koverzija rastojanja',
-  prompt: 'Unesite rastojanje:',
-  entryDescription: 'Unesite rastojanje i pritisnite Enter',
-  unitsCaption: 'Koja jedinica:',
-  resultsCaption: 'Uneto rastojanje u drugim jedinicama iznosi:',
-  units: ['Kilometara (km)', 'Ast. jedinica (AJ)', 'Svetlosna god. (sg)', 'Parseka (pc)'],
-  explanationNames: ['Objasnjenje: kilometar', 'Objasnjenje: astronomska jedinica',
-    'Objasnjenje: svetlosna godina', 'Objasnjenje: parsek'],
-  captionsInReadingOrder: ['km', 'sg', 'AJ', 'pc'],
-};
+// A converter as the page must show it: its launcher button, texts and units.
+function converterFrom(row) {
+  return {
+    name: row.name,
+    opener: row.launcherButton,
+    openerDescription: row.launcherButtonDescription,
+    title: row.title,
+    prompt: row.prompt,
+    entryDescription: row.entryDescription,
+    unitsCaption: row.unitsTitle,
+    resultsCaption: row.resultsTitle,
+    units: row.units.map((unit) => unit.item),
+    explanationNames: row.units.map((unit) => unit.explanationName),
+    // The result captions in the window's reading order, left to right, line by line.
+    captionsInReadingOrder: row.readingOrder,
+  };
+}
 
-const CONVERTERS = [TEMPERATURE, DISTANCE];
+// The converters, in the launcher's order.
+const CONVERTERS = WINDOWS.converters.map(converterFrom);
+
+function converterNamed(name) {
+  const converter = CONVERTERS.find((c) => c.name === name);
+  assert.ok(converter, `tests/windows.json has a converter called ${name}`);
+  return converter;
+}
+
+const TEMPERATURE = converterNamed('temperature');
+const DISTANCE = converterNamed('distance');
 
 const LAUNCHER = {
-  heading: 'Nebokal',
+  heading: WINDOWS.launcher.title,
   // The version line reads "Ver. 1.0" and is called "Verzija 1.0".
   spokenLines: ['Verzija 1.0', 'Za ucenike i astronome amatere'],
-  about: 'About',
-  aboutDescription: 'Podaci o programu',
+  about: WINDOWS.launcher.about,
+  aboutDescription: WINDOWS.launcher.aboutDescription,
   // The desktop's quit button, which a browser tab has no use for.
-  absent: ['Kraj!', 'Kraj'],
+  absent: [WINDOWS.launcher.quit, WINDOWS.launcher.quitName],
 };
 
 const ABOUT_LINES = [
