@@ -173,6 +173,34 @@ class AccessibilityTest : public testing::LauncherTestCase {
         }
     }
 
+    // What a screen reader says a control is for, after its name: each launcher button's and each
+    // converter's entry's.
+    void controlsSayWhatTheyAreFor_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        const testing::SeenLauncher& launcher = testing::LauncherRow();
+        for (const testing::SeenConverter& converter : testing::ConverterWindows()) {
+            QTest::addRow("launcher, %s", qPrintable(converter.name))
+                << u"main"_s << converter.launcherButton << converter.launcherButtonDescription;
+            QTest::addRow("%s, entry", qPrintable(converter.name))
+                << converter.name << converter.entryName << converter.entryDescription;
+        }
+        QTest::newRow("launcher, quit")
+            << u"main"_s << launcher.quitName << launcher.quitDescription;
+        QTest::newRow("launcher, About")
+            << u"main"_s << launcher.aboutName << launcher.aboutDescription;
+    }
+    void controlsSayWhatTheyAreFor() {
+        QFETCH(QString, window);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QWidget* control = testing::FindByName<QWidget>(FormNamed(window), name);
+        QVERIFY(control != nullptr);
+        QCOMPARE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description),
+                 description);
+    }
+
     // A line is read run by run of its text attributes; every character must lie in a run.
     void entryIsReadWhole_data() {
         QTest::addColumn<QString>("window");
