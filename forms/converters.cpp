@@ -3,6 +3,9 @@
 // SPDX-License-Identifier: MIT
 #include "forms/converters.h"
 
+#include <QtGlobal>
+#include <algorithm>
+
 #include "platform/messagebox.h"
 #include "ui_distance.h"
 #include "ui_temperature.h"
@@ -93,11 +96,30 @@ const QString kParsec = MessageLines({
     u"od 1\" naziva se parsek. Ovo rastojanje iznosi 3,26 svetlosnih godina ili 206 265 AJ",
 });
 
+// Stops the program where two rows share a name or a conversion of the core's list has no row.
+void CheckRows(std::span<const ConverterRow> rows) {
+    for (auto row = rows.begin(); row != rows.end(); ++row) {
+        if (std::any_of(rows.begin(), row,
+                        [&](const ConverterRow& before) { return before.name == row->name; })) {
+            qFatal("two converters are called %s", qUtf8Printable(row->name));
+        }
+    }
+    for (const Conversion& conversion : kConversions) {
+        if (std::none_of(rows.begin(), rows.end(), [&](const ConverterRow& row) {
+                return row.conversion.name == conversion.name;
+            })) {
+            qFatal("no converter runs the conversion %.*s", int(conversion.name.size()),
+                   conversion.name.data());
+        }
+    }
+}
+
 }  // namespace
 
-const std::array<ConverterRow, kConversions.size()>& Converters() {
+std::span<const ConverterRow> Converters() {
     static const auto rows = std::to_array<ConverterRow>({
         {
+            .name = u"temperature"_s,
             .title = u"Konverzija temperatura"_s,
             .launcherButton = u"Temperatura"_s,
             .prompt = u"Unesite temperaturu:"_s,
@@ -123,6 +145,7 @@ const std::array<ConverterRow, kConversions.size()>& Converters() {
             .layout = Build<Ui::TemperatureLayout>,
         },
         {
+            .name = u"distance"_s,
             .title = u"Koverzija rastojanja"_s,
             .launcherButton = u"Rastojanje"_s,
             .prompt = u"Unesite rastojanje:"_s,
@@ -148,8 +171,8 @@ const std::array<ConverterRow, kConversions.size()>& Converters() {
             .layout = Build<Ui::DistanceLayout>,
         },
     });
-    // A row for each of the core's conversions, in its order.
-    static_assert(std::tuple_size_v<decltype(rows)> == kConversions.size());
+    static const bool checked = (CheckRows(rows), true);
+    Q_UNUSED(checked);
     return rows;
 }
 

@@ -1,7 +1,8 @@
 // The converters as the user meets them, one row each, in the launcher's order: the window's title
 // and layout, the conversion it runs (conversion/conversions.h, which says the unit of each of its
 // results) and its four units (what each is called on the screen and what its "?" button
-// explains).
+// explains). Every conversion of the core's list is run by a converter; a converter names the
+// conversion it runs, so that a new window on a conversion there is costs no change in the core.
 //
 // A row says what the user sees; the layout must show it. A converter window finds its controls
 // in its layout by these captions and stops the program, naming what it missed, where a caption is
@@ -20,6 +21,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <span>
 
 #include "conversion/conversions.h"
 
@@ -39,6 +41,8 @@ struct ConverterUnit {
 };
 
 struct ConverterRow {
+    QString name;            // one lower-case word, each row's own: the browser page's address
+                             // and element ids take it ("#temperature")
     QString title;           // the window's title: "Konverzija temperatura"
     QString launcherButton;  // the caption of the launcher's button that opens it
     QString prompt;          // the caption above the entry: "Unesite temperaturu:"
@@ -47,7 +51,8 @@ struct ConverterRow {
     std::unique_ptr<Layout> (*layout)(QWidget* window);  // builds the window's layout in it
 };
 
-// The table; its rows stay put for the program's lifetime.
-const std::array<ConverterRow, kConversions.size()>& Converters();
+// The table; its rows stay put for the program's lifetime. The first call stops the program,
+// saying why, where two rows share a name or a conversion of the core's list has no row.
+std::span<const ConverterRow> Converters();
 
 }  // namespace nebokal

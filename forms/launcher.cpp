@@ -16,7 +16,8 @@ const QString kEndCaption = QStringLiteral("Kraj!");
 
 }  // namespace
 
-LauncherWindow::LauncherWindow(QWidget* parent) : platform::Form(parent) {
+LauncherWindow::LauncherWindow(QWidget* parent)
+    : platform::Form(parent), converters_(Converters().size()) {
     ui_.setupUi(this);
     UseMenuColour();  // which its labels' colour is chosen against
     platform::SetFont(ui_.lbl1, platform::kNameFontHeight, platform::kNavy);

@@ -7,8 +7,8 @@
 #pragma once
 
 #include <QPointer>
-#include <array>
 #include <cstddef>
+#include <vector>
 
 #include "forms/about.h"
 #include "forms/converter_window.h"
@@ -30,7 +30,7 @@ class LauncherWindow : public platform::Form {
 
   private:
     Ui::LauncherLayout ui_;
-    std::array<QPointer<ConverterWindow>, kConversions.size()> converters_;
+    std::vector<QPointer<ConverterWindow>> converters_;  // by the table's row
     QPointer<AboutWindow> about_;
 };
 

@@ -8,7 +8,9 @@
 // The page's fields, with the temperature window's values:
 //   name "Nebokal", ok "OK" (a message box's button)
 //   launcher: lines [{text "Nebokal", name "Nebokal"}, ...], about {text "About", description}
-//   converters[]: name "temperature" (the core's), title, launcherButton, launcherDescription,
+//   converters[]: name "temperature" (the converter's, for the page's address and ids),
+//     conversion "temperature" (the core's, which the page calls), title, launcherButton,
+//     launcherDescription,
 //     prompt "Unesite temperaturu:", entry {text "0", description}, unitsCaption "Koja skala:",
 //     resultsCaption, calculate "Izracunaj", close "Izlaz",
 //     units[] {item "Kelvin", result "Kelvin:", resultCaptionAfter false (whether the caption
@@ -103,8 +105,9 @@ QJsonObject ConverterTexts(const ConverterRow& row, const QWidget* launcher) {
         Fail(u"In \"%1\", the units or the results are not in a group box."_s.arg(row.title));
     }
     return QJsonObject{
-        {"name", QString::fromUtf8(row.conversion.name.data(),
-                                   static_cast<qsizetype>(row.conversion.name.size()))},
+        {"name", row.name},
+        {"conversion", QString::fromUtf8(row.conversion.name.data(),
+                                         static_cast<qsizetype>(row.conversion.name.size()))},
         {"title", window.windowTitle()},
         {"launcherButton", row.launcherButton},
         {"launcherDescription",

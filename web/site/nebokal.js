@@ -247,7 +247,7 @@
     form.addEventListener('submit', (event) => {
       event.preventDefault();
       const unit = Number(form.querySelector('.unit-radio:checked').value);
-      const outcome = core.calculate(row.name, entry.value, unit, decimalSeparator());
+      const outcome = core.calculate(row.conversion, entry.value, unit, decimalSeparator());
       switch (outcome.kind) {
         case 'ok':
           showResults(outcome.texts);
