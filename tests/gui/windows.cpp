@@ -29,11 +29,7 @@ class Fields {
         : object_(std::move(object)), where_(std::move(where)) {}
 
     QString Text(const char* key) const {
-        const QJsonValue value = Get(key);
-        if (!value.isString()) {
-            Stop(key, "a text");
-        }
-        return value.toString();
+        return Typed(key, &QJsonValue::isString, "a text").toString();
     }
     QStringList Texts(const char* key) const {
         QStringList texts;
@@ -56,18 +52,11 @@ class Fields {
         return fixed;
     }
     QJsonArray Array(const char* key) const {
-        const QJsonValue value = Get(key);
-        if (!value.isArray()) {
-            Stop(key, "a list");
-        }
-        return value.toArray();
+        return Typed(key, &QJsonValue::isArray, "a list").toArray();
     }
     Fields Object(const char* key) const {
-        const QJsonValue value = Get(key);
-        if (!value.isObject()) {
-            Stop(key, "an object");
-        }
-        return {value.toObject(), where_ + u'.' + QLatin1StringView(key)};
+        return {Typed(key, &QJsonValue::isObject, "an object").toObject(),
+                where_ + u'.' + QLatin1StringView(key)};
     }
     Fields At(const QJsonArray& array, qsizetype index, const char* key) const {
         if (!array.at(index).isObject()) {
@@ -77,7 +66,15 @@ class Fields {
     }
 
   private:
-    QJsonValue Get(const char* key) const { return object_.value(QLatin1StringView(key)); }
+    // The field `key`, which `is` must hold for; the test stops, saying it is not `kind`, where
+    // not.
+    QJsonValue Typed(const char* key, bool (QJsonValue::*is)() const, const char* kind) const {
+        const QJsonValue value = object_.value(QLatin1StringView(key));
+        if (!(value.*is)()) {
+            Stop(key, kind);
+        }
+        return value;
+    }
     [[noreturn]] void Stop(const char* key, const char* kind) const {
         qFatal("%s: %s in %s is not %s", kTableFile, key, qUtf8Printable(where_), kind);
     }
