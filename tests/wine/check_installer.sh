@@ -66,7 +66,9 @@ main=$(wait_window '^Nebokal$')
 sleep 1
 import -window root "$out/installed.png"
 echo "the installed program started: window $main, $out/installed.png"
-click "$main" 61 132  # Kraj!
+quit_at=$(centre_of launcher "Kraj!")
+# shellcheck disable=SC2086 # "x y", two words
+click "$main" $quit_at
 wait_gone "$pid" 30 || { echo "the installed program did not end on Kraj!" >&2; exit 1; }
 status=0
 wait "$pid" || status=$?

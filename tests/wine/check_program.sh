@@ -29,7 +29,10 @@ main=$(wait_window '^Nebokal$')
 [[ -n $main ]] || { echo "no window titled Nebokal" >&2; cat "$out/program.log" >&2; exit 1; }
 echo "launcher shown: window $main"
 sleep 1
-click "$main" 61 68  # Temperatura
+temperature_at=$(centre_of launcher Temperatura)
+quit_at=$(centre_of launcher "Kraj!")
+# shellcheck disable=SC2086 # "x y", two words
+click "$main" $temperature_at
 temp=$(wait_window '^Konverzija temperatura$')
 [[ -n $temp ]] || { echo "no temperature window" >&2; exit 1; }
 click "$temp" 100 162  # the entry field
@@ -67,7 +70,8 @@ done
 
 xdotool windowactivate --sync "$main" || true  # the launcher may lie under the converter
 sleep 0.5
-click "$main" 61 132  # Kraj!
+# shellcheck disable=SC2086
+click "$main" $quit_at
 wait_gone "$pid" 30 || { echo "the program did not end on Kraj!" >&2; exit 1; }
 wait "$pid" || { echo "the program ended with status $? on Kraj!" >&2; exit 1; }
 echo "the program ended on Kraj!"

@@ -51,3 +51,32 @@ click() {  # window id, x, y inside the client area
     xdotool mousemove --window "$1" "$2" "$3" click 1
     sleep 0.5
 }
+
+# The middle of the control that reads CAPTION, in its window's client area, from the window's
+# layout (forms/LAYOUT.ui): where a click lands on it, wherever a change of the layout moves it.
+# Its controls are placed as the layout says (the window tests check that).
+centre_of() {  # layout, caption; prints "x y"
+    python3 - "$(dirname "${BASH_SOURCE[0]}")/../../forms/$1.ui" "$2" <<'EOF'
+import sys
+import xml.etree.ElementTree as ET
+
+layout, caption = sys.argv[1:]
+found = []
+
+
+def walk(widget, left, top):
+    for child in widget.findall("widget"):
+        rect = child.find("property[@name='geometry']/rect")
+        x, y = left + int(rect.findtext("x")), top + int(rect.findtext("y"))
+        if child.findtext("property[@name='text']/string") == caption:
+            found.append((x + int(rect.findtext("width")) // 2,
+                          y + int(rect.findtext("height")) // 2))
+        walk(child, x, y)
+
+
+walk(ET.parse(layout).getroot().find("widget"), 0, 0)
+if len(found) != 1:
+    sys.exit(f"{layout}: {len(found)} controls read {caption!r}")
+print(*found[0])
+EOF
+}
