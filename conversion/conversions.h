@@ -47,14 +47,23 @@ consteval bool EachUnitHasOneText() {
 }
 static_assert(EachUnitHasOneText(), "a conversion's texts must be in its four units, one each");
 
-// The row of that name, found while compiling: naming no row fails to compile.
-consteval const Conversion& ConversionNamed(std::string_view name) {
+// The row of that name, or nullptr where there is none.
+constexpr const Conversion* FindConversion(std::string_view name) {
     for (const Conversion& conversion : kConversions) {
         if (conversion.name == name) {
-            return conversion;
+            return &conversion;
         }
     }
-    throw std::invalid_argument("no conversion of that name");
+    return nullptr;
+}
+
+// The row of that name, found while compiling: naming no row fails to compile.
+consteval const Conversion& ConversionNamed(std::string_view name) {
+    const Conversion* conversion = FindConversion(name);
+    if (conversion == nullptr) {
+        throw std::invalid_argument("no conversion of that name");
+    }
+    return *conversion;
 }
 
 }  // namespace nebokal

@@ -11,8 +11,7 @@
 //
 // Example: nebokal_calculate("temperature", "100", 2, '.') gives
 // "ok\n37.78\n310.78\n30.22\n100.00\n" (Celsius, Kelvin, Reaumur, Fahrenheit), and
-// nebokal_calculate("temperature", "1e4932", 0,
-// '.') gives
+// nebokal_calculate("temperature", "1e4932", 0, '.') gives
 // "error\n\n\n\n\nFloating point overflow."
 //
 // The entry is made 8-bit as the desktop program makes it: each UTF-16 unit beyond Latin-1 becomes
@@ -85,13 +84,12 @@ std::string ReportText(std::string message) {
 }
 
 // The conversion of that name; a name that is none is the page's fault, not the user's.
-const nebokal::Conversion& ConversionNamed(std::string_view name) {
-    for (const nebokal::Conversion& conversion : nebokal::kConversions) {
-        if (conversion.name == name) {
-            return conversion;
-        }
+const nebokal::Conversion& ConversionCalled(std::string_view name) {
+    const nebokal::Conversion* conversion = nebokal::FindConversion(name);
+    if (conversion == nullptr) {
+        throw std::invalid_argument("no conversion named " + std::string(name));
     }
-    throw std::invalid_argument("no conversion named " + std::string(name));
+    return *conversion;
 }
 
 }  // namespace
@@ -103,7 +101,7 @@ extern "C" const char* nebokal_calculate(const char* conversion, const char* ent
     static std::string result;
     try {
         const nebokal::ConversionOutcome outcome =
-            ConversionNamed(conversion)
+            ConversionCalled(conversion)
                 .calculate(EightBitOf(entry), unit, static_cast<char>(separator));
         result = outcome.message ? "message" : "ok";
         for (const std::string& text : outcome.texts) {
