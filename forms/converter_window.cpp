@@ -25,16 +25,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace nebokal {
 namespace {
 
-// The value a result caption names: its buddy.
-platform::ValueLabel* ResultNamed(const QWidget* window, const QString& caption) {
-    auto* value = qobject_cast<platform::ValueLabel*>(Captioned<QLabel>(window, caption)->buddy());
-    if (value == nullptr) {
-        qFatal("In the layout of \"%s\", \"%s\" names no value.",
-               qUtf8Printable(window->windowTitle()), qUtf8Printable(caption));
-    }
-    return value;
-}
-
 // The left edge of the nearest control to the right of `label` on its line, or the inner right
 // edge of its parent where there is none: the room its value may fill.
 int NextLeftOnLine(const QLabel* label) {
@@ -62,6 +52,15 @@ QLabel* CaptionOf(const QLabel* value) {
 }
 
 }  // namespace
+
+platform::ValueLabel* ResultNamed(const QWidget* window, const QString& caption) {
+    auto* value = qobject_cast<platform::ValueLabel*>(Captioned<QLabel>(window, caption)->buddy());
+    if (value == nullptr) {
+        qFatal("In the layout of \"%s\", \"%s\" names no value.",
+               qUtf8Printable(window->windowTitle()), qUtf8Printable(caption));
+    }
+    return value;
+}
 
 ConverterWindow::ConverterWindow(const ConverterRow& row, QWidget* parent)
     : platform::Form(parent), row_(row), layout_(row.layout(this)) {

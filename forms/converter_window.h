@@ -26,6 +26,7 @@
 
 class QButtonGroup;
 class QLineEdit;
+class QWidget;
 
 namespace nebokal {
 
@@ -33,6 +34,10 @@ namespace platform {
 class SpokenLine;
 class ValueLabel;
 }  // namespace platform
+
+// The value the result caption `caption` names in a converter's layout: the label's buddy. A
+// caption not on exactly one label, or naming no value, stops the program, saying which.
+platform::ValueLabel* ResultNamed(const QWidget* window, const QString& caption);
 
 // The captions of the two buttons every converter window has.
 inline const QString kCalculateCaption = QStringLiteral("Izracunaj");

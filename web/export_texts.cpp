@@ -80,10 +80,7 @@ QJsonObject ConverterTexts(const ConverterRow& row, const QWidget* launcher) {
     QList<nebokal::platform::ValueLabel*> values;
     for (const auto& unit : row.units) {
         const QLabel* caption = Captioned<QLabel>(&window, unit.result);
-        auto* value = qobject_cast<nebokal::platform::ValueLabel*>(caption->buddy());
-        if (value == nullptr) {
-            Fail(u"In \"%1\", \"%2\" names no value."_s.arg(row.title, unit.result));
-        }
+        nebokal::platform::ValueLabel* value = nebokal::ResultNamed(&window, unit.result);
         values.append(value);
         units.append(QJsonObject{{"item", unit.item},
                                  {"result", unit.result},
