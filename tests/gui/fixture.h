@@ -78,46 +78,45 @@ QString TextOf(const QObject* control);
 
 // The controls of `window` of type T that read `text` on the screen, or that a screen reader
 // calls `name`.
-template <typename T>
-QList<T*> AllByText(QWidget* window, const QString& text) {
+template <typename T, typename Holds>
+QList<T*> AllWhere(QWidget* window, Holds holds) {
     QList<T*> found;
     for (T* control : window->findChildren<T*>()) {
-        if (TextOf(control) == text) {
+        if (holds(control)) {
             found.append(control);
         }
     }
     return found;
 }
 template <typename T>
+QList<T*> AllByText(QWidget* window, const QString& text) {
+    return AllWhere<T>(window, [&](const T* control) { return TextOf(control) == text; });
+}
+template <typename T>
 QList<T*> AllByName(QWidget* window, const QString& name) {
-    QList<T*> found;
-    for (T* control : window->findChildren<T*>()) {
-        if (control->accessibleName() == name) {
-            found.append(control);
-        }
+    return AllWhere<T>(window, [&](const T* control) { return control->accessibleName() == name; });
+}
+
+// The one control of `found`, which are those of `window` that are `how` `what`; the test stops
+// where there is not exactly one.
+template <typename T>
+T* TheOne(const QList<T*>& found, QWidget* window, const char* how, const QString& what) {
+    if (found.size() != 1) {
+        qFatal("%s has %d controls %s \"%s\"", qUtf8Printable(window->windowTitle()),
+               int(found.size()), how, qUtf8Printable(what));
     }
-    return found;
+    return found.front();
 }
 
 // The one control of `window` of type T that reads `text`, or that a screen reader calls `name`;
 // the test stops where there is not exactly one.
 template <typename T>
 T* FindByText(QWidget* window, const QString& text) {
-    const QList<T*> found = AllByText<T>(window, text);
-    if (found.size() != 1) {
-        qFatal("%s has %d controls reading \"%s\"", qUtf8Printable(window->windowTitle()),
-               int(found.size()), qUtf8Printable(text));
-    }
-    return found.front();
+    return TheOne(AllByText<T>(window, text), window, "reading", text);
 }
 template <typename T>
 T* FindByName(QWidget* window, const QString& name) {
-    const QList<T*> found = AllByName<T>(window, name);
-    if (found.size() != 1) {
-        qFatal("%s has %d controls called \"%s\"", qUtf8Printable(window->windowTitle()),
-               int(found.size()), qUtf8Printable(name));
-    }
-    return found.front();
+    return TheOne(AllByName<T>(window, name), window, "called", name);
 }
 
 // A converter window's entry, found by its accessible name.
