@@ -31,21 +31,13 @@ const MIN_TARGET_PX = 44;
 
 const WINDOWS = JSON.parse(fs.readFileSync(new URL('../windows.json', import.meta.url), 'utf8'));
 
-// A converter as the page must show it: its launcher button, texts and units.
+// A converter as the page must show it: its row of the table, with its units' items and "?"
+// buttons' names as lists.
 function converterFrom(row) {
   return {
-    name: row.name,
-    opener: row.launcherButton,
-    openerDescription: row.launcherButtonDescription,
-    title: row.title,
-    prompt: row.prompt,
-    entryDescription: row.entryDescription,
-    unitsCaption: row.unitsTitle,
-    resultsCaption: row.resultsTitle,
-    units: row.units.map((unit) => unit.item),
+    ...row,
+    items: row.units.map((unit) => unit.item),
     explanationNames: row.units.map((unit) => unit.explanationName),
-    // The result captions in the window's reading order, left to right, line by line.
-    captionsInReadingOrder: row.readingOrder,
   };
 }
 
@@ -86,7 +78,7 @@ const ABOUT_LINES = [
 // Results as the screen shows them: each caption with the value beside it, from the values in the
 // window's reading order.
 function results(converter, valuesInReadingOrder) {
-  return Object.fromEntries(converter.captionsInReadingOrder
+  return Object.fromEntries(converter.readingOrder
     .map((caption, i) => [caption, valuesInReadingOrder[i]]));
 }
 
@@ -532,7 +524,7 @@ async function settle(page) {
 
 async function assertResults(page, converter, expected, what) {
   await settle(page);
-  assert.deepEqual(await shownResults(page, converter.captionsInReadingOrder), expected, what);
+  assert.deepEqual(await shownResults(page, converter.readingOrder), expected, what);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -564,9 +556,9 @@ async function tabTo(page, role, name, { backwards = false, most = 30 } = {}) {
 
 // From the launcher: Tab to the converter's button, Enter; the entry then has the focus.
 async function openByKeyboard(page, converter) {
-  await tabTo(page, 'button', converter.opener);
+  await tabTo(page, 'button', converter.launcherButton);
   await page.keyboard.press('Enter');
-  await assertFocused(page, 'textbox', converter.prompt, `opening "${converter.opener}"`);
+  await assertFocused(page, 'textbox', converter.prompt, `opening "${converter.launcherButton}"`);
 }
 
 // With the focus in the entry: types `entry` over what it holds, picks `unit` with the arrow
@@ -578,7 +570,7 @@ async function calculateByKeyboard(page, converter, { entry, unit, enterOn = 'en
   await page.keyboard.type(entry);
   await page.keyboard.press('Tab');
   let node = await focused(page);
-  for (let i = 0; i < converter.units.length && node.name !== unit; i++) {
+  for (let i = 0; i < converter.items.length && node.name !== unit; i++) {
     assert.equal(node.role, 'radio', 'Tab from the entry goes to the units');
     await page.keyboard.press('ArrowDown');
     node = await focused(page);
@@ -635,12 +627,12 @@ describe('Nebokal in the browser', () => {
   });
 
   for (const row of CALCULATIONS) {
-    test(`by keyboard alone, ${row.converter.opener} ${row.entry} in ${row.unit}: the desktop's ` +
+    test(`by keyboard alone, ${row.converter.launcherButton} ${row.entry} in ${row.unit}: the desktop's ` +
       'results, each beside its caption, and the spoken line', { timeout: TEST_TIMEOUT_MS }, async () => {
       const page = await openPage(browser, server.url);
       await openByKeyboard(page, row.converter);
       await assertResults(page, row.converter,
-        results(row.converter, row.converter.captionsInReadingOrder.map(() => '0')), 'before');
+        results(row.converter, row.converter.readingOrder.map(() => '0')), 'before');
       await calculateByKeyboard(page, row.converter, row);
       await assertResults(page, row.converter, row.results, 'after Enter');
       await waitForSpoken(page, row.spoken, 'the live region says the results in reading order');
@@ -682,7 +674,7 @@ describe('Nebokal in the browser', () => {
       keeps: true })),
   ];
   for (const row of boxes) {
-    test(`${row.before.converter.opener} "${row.entry}" in ${row.unit}: "${row.message}" in a modal ` +
+    test(`${row.before.converter.launcherButton} "${row.entry}" in ${row.unit}: "${row.message}" in a modal ` +
       `box, closed by ${row.close}, ${row.after}`, { timeout: TEST_TIMEOUT_MS }, async () => {
       const { converter } = row.before;
       const page = await openPage(browser, server.url);
@@ -699,7 +691,7 @@ describe('Nebokal in the browser', () => {
       await assertResults(page, converter, row.before.results, 'while the box is open');
       await page.keyboard.press(row.close);
       assert.equal(await openDialog(page), null, 'the box is closed');
-      const zeros = results(converter, converter.captionsInReadingOrder.map(() => '0'));
+      const zeros = results(converter, converter.readingOrder.map(() => '0'));
       await assertResults(page, converter, row.keeps ? row.before.results : zeros, 'after the box');
       await assertFocused(page, 'textbox', converter.prompt, 'the entry has the focus again');
       await closePage(page);
@@ -716,12 +708,12 @@ describe('Nebokal in the browser', () => {
         `the launcher says "${line}"`);
     }
     for (const converter of CONVERTERS) {
-      assert.equal(onlyNode(nodes, 'button', converter.opener).description,
-        converter.openerDescription);
+      assert.equal(onlyNode(nodes, 'button', converter.launcherButton).description,
+        converter.launcherButtonDescription);
     }
     assert.equal(onlyNode(nodes, 'button', LAUNCHER.about).description, LAUNCHER.aboutDescription);
     assert.deepEqual(nodes.filter((node) => node.role === 'button').map((node) => node.name),
-      [...CONVERTERS.map((c) => c.opener), LAUNCHER.about], 'the launcher\'s buttons, in order');
+      [...CONVERTERS.map((c) => c.launcherButton), LAUNCHER.about], 'the launcher\'s buttons, in order');
     for (const absent of LAUNCHER.absent) {
       assert.ok(!nodes.some((node) => node.name === absent), `no "${absent}"`);
     }
@@ -729,7 +721,7 @@ describe('Nebokal in the browser', () => {
   });
 
   for (const converter of CONVERTERS) {
-    test(`${converter.opener} in the accessibility tree`, { timeout: TEST_TIMEOUT_MS }, async () => {
+    test(`${converter.launcherButton} in the accessibility tree`, { timeout: TEST_TIMEOUT_MS }, async () => {
       const page = await openPage(browser, server.url);
       await openByKeyboard(page, converter);
       const nodes = await accessibilityNodes(page);
@@ -737,9 +729,9 @@ describe('Nebokal in the browser', () => {
       const entry = onlyNode(nodes, 'textbox', converter.prompt);
       assert.equal(entry.description, converter.entryDescription);
       assert.equal(entry.value, '0');
-      const group = onlyNode(nodes, 'radiogroup', converter.unitsCaption);
+      const group = onlyNode(nodes, 'radiogroup', converter.unitsTitle);
       const radios = descendants(group).filter((node) => node.role === 'radio');
-      assert.deepEqual(radios.map((node) => node.name), converter.units, 'the units, in order');
+      assert.deepEqual(radios.map((node) => node.name), converter.items, 'the units, in order');
       assert.deepEqual(radios.map((node) => node.properties.checked), ['true', 'false', 'false', 'false']);
       assert.equal(nodes.filter((node) => node.role === 'radio').length, 4, 'no other radio');
       for (const name of converter.explanationNames) {
@@ -747,14 +739,14 @@ describe('Nebokal in the browser', () => {
       }
       onlyNode(nodes, 'button', 'Izracunaj');
       onlyNode(nodes, 'button', 'Izlaz');
-      onlyNode(nodes, 'region', converter.resultsCaption);
+      onlyNode(nodes, 'region', converter.resultsTitle);
       const live = onlyNode(nodes, 'status');
       assert.equal(live.properties.live, 'polite', 'the status line is polite');
       assert.equal(live.properties.atomic, true, 'the status line is said whole');
       for (const other of CONVERTERS.filter((c) => c !== converter)) {
         assert.ok(!nodes.some((node) => node.name === other.prompt), 'the other converter is hidden');
       }
-      assert.ok(!nodes.some((node) => node.role === 'button' && node.name === converter.opener),
+      assert.ok(!nodes.some((node) => node.role === 'button' && node.name === converter.launcherButton),
         'the launcher is hidden');
       await closePage(page);
     });
@@ -799,7 +791,7 @@ describe('Nebokal in the browser', () => {
   }
 
   for (const [converter, leave] of [[TEMPERATURE, 'Izlaz'], [DISTANCE, 'Izlaz'], [TEMPERATURE, 'Back']]) {
-    test(`${leave} from ${converter.opener} goes back to the launcher, the focus on its button`,
+    test(`${leave} from ${converter.launcherButton} goes back to the launcher, the focus on its button`,
       { timeout: TEST_TIMEOUT_MS }, async () => {
         const page = await openPage(browser, server.url);
         await openByKeyboard(page, converter);
@@ -809,7 +801,7 @@ describe('Nebokal in the browser', () => {
         } else {
           await page.goBack();
         }
-        await assertFocused(page, 'button', converter.opener, 'back in the launcher');
+        await assertFocused(page, 'button', converter.launcherButton, 'back in the launcher');
         const nodes = await accessibilityNodes(page);
         assert.ok(!nodes.some((node) => node.name === converter.prompt), 'the converter is hidden');
         if (leave === 'Back') {
@@ -866,7 +858,7 @@ describe('Nebokal in the browser', () => {
       await measure('About');
       await tap('button', 'OK');
       for (const converter of CONVERTERS) {
-        await tap('button', converter.opener);
+        await tap('button', converter.launcherButton);
         await measure(converter.title);
         await tap('button', converter.explanationNames[0]);
         await measure(converter.explanationNames[0]);
@@ -880,7 +872,7 @@ describe('Nebokal in the browser', () => {
     { timeout: TEST_TIMEOUT_MS }, async () => {
       const page = await openPage(browser, server.url, { viewport: PHONE });
       const row = CALCULATIONS[2];
-      await (await page.$(`::-p-aria([name="${row.converter.opener}"][role="button"])`)).tap();
+      await (await page.$(`::-p-aria([name="${row.converter.launcherButton}"][role="button"])`)).tap();
       const entry = await page.$(`::-p-aria([name="${row.converter.prompt}"][role="textbox"])`);
       await entry.tap({ count: 3 });
       await entry.type(row.entry);
@@ -972,12 +964,12 @@ describe('Nebokal in the browser', () => {
             assert.ok(ring >= 3, `${what}: ${role} "${name}" has a ring of 2 px or more at 3:1 (${ring.toFixed(2)})`);
           }
         };
-        await checkView('the launcher', [['button', TEMPERATURE.opener], ['button', DISTANCE.opener],
+        await checkView('the launcher', [['button', TEMPERATURE.launcherButton], ['button', DISTANCE.launcherButton],
           ['button', LAUNCHER.about]]);
         await page.keyboard.press('Enter');
         await checkView('About', [['button', 'OK']]);
         await page.keyboard.press('Escape');
-        await tabTo(page, 'button', TEMPERATURE.opener, { backwards: true });
+        await tabTo(page, 'button', TEMPERATURE.launcherButton, { backwards: true });
         await page.keyboard.press('Enter');
         await checkView(TEMPERATURE.title, [['textbox', TEMPERATURE.prompt], ['radio', 'Kelvin'],
           ['button', TEMPERATURE.explanationNames[0]], ['button', 'Izracunaj'], ['button', 'Izlaz']]);
@@ -1063,9 +1055,9 @@ describe('Nebokal in the browser', () => {
 
   test('the page\'s own files hold none of the program\'s texts, and its script formats no number', () => {
     const texts = new Set([
-      ...CONVERTERS.flatMap((c) => [c.opener, c.openerDescription, c.title, c.prompt,
-        c.entryDescription, c.unitsCaption, c.resultsCaption, ...c.units, ...c.explanationNames,
-        ...c.captionsInReadingOrder.filter((caption) => caption.length > 2)]),
+      ...CONVERTERS.flatMap((c) => [c.launcherButton, c.launcherButtonDescription, c.title, c.prompt,
+        c.entryDescription, c.unitsTitle, c.resultsTitle, ...c.items, ...c.explanationNames,
+        ...c.readingOrder.filter((caption) => caption.length > 2)]),
       ...LAUNCHER.spokenLines, 'Ver. 1.0', LAUNCHER.aboutDescription, 'Izracunaj', 'Izlaz',
       ...ABOUT_LINES.filter((line) => line !== 'Nebokal' && line.length > 2),
       ...EXPLANATIONS.flatMap((row) => row.lines), NOT_A_NUMBER, BELOW_ABSOLUTE_ZERO, OVERFLOW,
