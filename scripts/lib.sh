@@ -209,3 +209,18 @@ private_apt() {
     fi
     apt-get "${apt_state[@]}" update -qq
 }
+
+# Usage: debian_sources DEST PACKAGE=VERSION... Debian's source packages of those versions, each
+# unpacked with Debian's patches applied into a folder of DEST, fetched through a package state of
+# its own (private_apt), which is removed afterwards.
+debian_sources() {
+    local dest=$1
+    shift
+    mkdir -p "$dest"
+    (
+        cd "$dest" || exit 1
+        private_apt "$dest/.apt" "" deb-src
+        apt-get "${apt_state[@]}" source -qq "$@"
+    )
+    rm -rf "$dest/.apt"
+}

@@ -59,16 +59,10 @@ deps_folder() {
     deps=$cache/web-mpfr-$deps_key
 }
 # Usage: fetch_sources WORK. Debian's gmp and mpfr4 sources of those versions, with Debian's
-# patches, in WORK/gmp and WORK/mpfr, through an apt state of its own.
+# patches, in WORK/gmp and WORK/mpfr.
 fetch_sources() {
     local work=$1
-    mkdir -p "$work/fetch"
-    (
-        cd "$work/fetch"
-        private_apt "$work/apt" "" deb-src
-        apt-get "${apt_state[@]}" source -qq "gmp=$gmp_version" "mpfr4=$mpfr_version"
-    )
-    rm -rf "$work/apt"
+    debian_sources "$work/fetch" "gmp=$gmp_version" "mpfr4=$mpfr_version"
     mv "$work/fetch"/gmp-*/ "$work/gmp"
     mv "$work/fetch"/mpfr4-*/ "$work/mpfr"
     rm -rf "$work/fetch"

@@ -37,15 +37,6 @@ start=$(seconds)
 # shellcheck source=mingw_tests.sh
 source "$root/scripts/mingw_tests.sh"
 
-# Fetches Debian's qt6-base source of the given version (that of the installed Qt host tools) into
-# the current folder, with Debian's patch series applied, through an apt state of its own in the
-# folder named second: the machine's sources, lists and caches are left as they were.
-fetch_qt_source() {
-    private_apt "$2" "" deb-src
-    apt-get "${apt_state[@]}" source -qq "qt6-base=$1"
-    rm -rf "$2"
-}
-
 # The static Qt, with only what Nebokal's windows and their tests use: the modules Core, Gui,
 # Widgets and Test; the windows and offscreen platform plugins, the ico image plugin (the start-up
 # test reads the icon file with it) and the windowsvista style. Debian's own patch series is
@@ -111,9 +102,10 @@ qt_folder() {
 configure_qt() {
     local work=$1 prefix=$2 began
     rm -rf "$work"
-    mkdir -p "$work/fetch" "$work/build"
+    mkdir -p "$work/build"
     began=$(seconds)
-    (cd "$work/fetch" && fetch_qt_source "$version" "$work/apt")
+    # Debian's qt6-base source of the installed Qt host tools' version.
+    debian_sources "$work/fetch" "qt6-base=$version"
     mv "$work/fetch"/qt6-base-*/ "$work/src"
     rm -rf "$work/fetch"
     local patch
