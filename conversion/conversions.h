@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <stdexcept>
 #include <string_view>
 
@@ -47,23 +48,25 @@ consteval bool EachUnitHasOneText() {
 }
 static_assert(EachUnitHasOneText(), "a conversion's texts must be in its four units, one each");
 
-// The row of that name, or nullptr where there is none.
-constexpr const Conversion* FindConversion(std::string_view name) {
-    for (const Conversion& conversion : kConversions) {
-        if (conversion.name == name) {
-            return &conversion;
+// The place of the row of that name in kConversions, or kConversions.size() where there is none.
+// (An index, not a pointer: GCC 12 cannot compare a pointer with nullptr while compiling when
+// UndefinedBehaviorSanitizer instruments it.)
+constexpr std::size_t ConversionIndex(std::string_view name) {
+    for (std::size_t index = 0; index < kConversions.size(); ++index) {
+        if (kConversions[index].name == name) {
+            return index;
         }
     }
-    return nullptr;
+    return kConversions.size();
 }
 
 // The row of that name, found while compiling: naming no row fails to compile.
 consteval const Conversion& ConversionNamed(std::string_view name) {
-    const Conversion* conversion = FindConversion(name);
-    if (conversion == nullptr) {
+    const std::size_t index = ConversionIndex(name);
+    if (index == kConversions.size()) {
         throw std::invalid_argument("no conversion of that name");
     }
-    return *conversion;
+    return kConversions[index];
 }
 
 }  // namespace nebokal

@@ -85,11 +85,11 @@ std::string ReportText(std::string message) {
 
 // The conversion of that name; a name that is none is the page's fault, not the user's.
 const nebokal::Conversion& ConversionCalled(std::string_view name) {
-    const nebokal::Conversion* conversion = nebokal::FindConversion(name);
-    if (conversion == nullptr) {
+    const std::size_t index = nebokal::ConversionIndex(name);
+    if (index == nebokal::kConversions.size()) {
         throw std::invalid_argument("no conversion named " + std::string(name));
     }
-    return *conversion;
+    return nebokal::kConversions[index];
 }
 
 }  // namespace
